@@ -1,0 +1,58 @@
+#pragma once
+// The frame loop and the scene list. One frame: physics steps (fixed 0.02 s of game time), input
+// sampling and interface events, each-frame hooks, due timed sequences, tweens, drawing, deferred
+// destroys, the save store commit, then a pending scene load.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+class Scene;
+class SceneObject;
+
+class Engine {
+public:
+    static Engine& instance();
+
+    // Reads the build list; false with a message when it is missing or broken.
+    bool init(std::string& error);
+    // Loads a scene at once, replacing the running one; on failure the running scene stays.
+    bool loadSceneNow(int index, std::string& error);
+    // Scripts ask for a scene load; it happens at the end of the current frame.
+    static void loadScene(int index);
+    int activeSceneIndex() const;
+    int sceneCount() const { return static_cast<int>(sceneFiles_.size()); }
+    Scene* scene() const { return scene_.get(); }
+    // The scene of objects that outlive scene loads.
+    Scene& persistentScene();
+    // Moves a root object (and its children) into the persistent scene.
+    void keepAcrossLoads(SceneObject& object);
+
+    void frame(float realDelta);
+    // Drawing is the program's business; the engine calls it at the right moment of the frame.
+    void setDrawCallback(std::function<void()> draw) { draw_ = std::move(draw); }
+
+    void appPause(bool paused);
+    void appFocus(bool focused);
+    void appQuit();
+    void shutdown();
+
+    // The target frame rate scripts may set; the program paces its frames by it.
+    static void setTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    static int targetFrameRate() { return targetFrameRate_; }
+
+    static constexpr int kMaxPhysicsStepsPerFrame = 5;
+
+private:
+    std::vector<std::string> sceneFiles_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Scene> persistent_;
+    std::function<void()> draw_;
+    int pendingLoad_ = -1;
+    double accumulator_ = 0;
+    static inline int targetFrameRate_ = 60;
+};
+
+}  // namespace plat

@@ -1,0 +1,39 @@
+#pragma once
+// The developer log. Lines the game writes for its developers go through here, to the console and,
+// when asked for, to a file. Tests read the recent lines back through `recentLines`.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <fmt/format.h>
+
+namespace plat {
+
+class Log {
+public:
+    // Sends lines to the console (stderr) and, when `filePath` is not empty, to that file too.
+    static void configure(const std::string& filePath, bool quietConsole);
+    static void info(std::string_view line);
+    static void warn(std::string_view line);
+    static void error(std::string_view line);
+
+    template <typename... Args>
+    static void infof(fmt::format_string<Args...> f, Args&&... args) {
+        info(fmt::format(f, std::forward<Args>(args)...));
+    }
+    template <typename... Args>
+    static void warnf(fmt::format_string<Args...> f, Args&&... args) {
+        warn(fmt::format(f, std::forward<Args>(args)...));
+    }
+    template <typename... Args>
+    static void errorf(fmt::format_string<Args...> f, Args&&... args) {
+        error(fmt::format(f, std::forward<Args>(args)...));
+    }
+
+    // The last lines written (all levels), oldest first; kept so tests can check what was logged.
+    static std::vector<std::string> recentLines();
+    static bool contains(std::string_view line);
+    static void clearRecent();
+};
+
+}  // namespace plat
