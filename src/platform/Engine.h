@@ -10,7 +10,6 @@
 namespace plat {
 
 class Scene;
-class SceneObject;
 
 class Engine {
 public:
@@ -25,10 +24,6 @@ public:
     int activeSceneIndex() const;
     int sceneCount() const { return static_cast<int>(sceneFiles_.size()); }
     Scene* scene() const { return scene_.get(); }
-    // The scene of objects that outlive scene loads.
-    Scene& persistentScene();
-    // Moves a root object (and its children) into the persistent scene.
-    void keepAcrossLoads(SceneObject& object);
 
     void frame(float realDelta);
     // Drawing is the program's business; the engine calls it at the right moment of the frame.
@@ -48,7 +43,6 @@ public:
 private:
     std::vector<std::string> sceneFiles_;
     std::unique_ptr<Scene> scene_;
-    std::unique_ptr<Scene> persistent_;
     std::function<void()> draw_;
     int pendingLoad_ = -1;
     double accumulator_ = 0;
