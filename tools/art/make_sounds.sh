@@ -10,41 +10,41 @@ trap 'rm -rf "$T"' EXIT
 F="-r 22050 -c 1 -b 16"
 TF="-r 22050 -c 1 -e floating-point -b 32"  # headroom for the intermediate layers
 
-gen() { sox -n $TF "$@"; }
-mix() { sox -m "$@"; }
+gen() { sox -G -n $TF "$@"; }
+mix() { sox -G -m "$@"; }
 # finish IN OUT FADE_IN FADE_OUT: normalise to -3 dBFS and soften both ends
 finish() {
   local len
   len=$(sox --i -D "$1")
-  sox "$1" $F "$2" norm -3 fade h "$3" "$len" "$4"
+  sox -G "$1" $F "$2" norm -3 fade h "$3" "$len" "$4"
 }
 
 # hit: soft punchy thud (falling low sine plus a muffled noise puff)
 gen "$T/h1.wav" synth 0.26 sine 150:42 fade q 0.003 0.26 0.22
 gen "$T/h2.wav" synth 0.12 brownnoise lowpass 700 fade q 0.002 0.12 0.1 pad 0 0.14
-mix -v 1 "$T/h1.wav" -v 0.6 "$T/h2.wav" "$T/hit.wav"
+mix -v 0.62 "$T/h1.wav" -v 0.37 "$T/h2.wav" "$T/hit.wav"
 finish "$T/hit.wav" "$OUT/hit.wav" 0.002 0.05
 
 # stab: short metallic thunk (inharmonic ring over a dull knock)
 gen "$T/s1.wav" synth 0.3 sine 720 fade q 0.001 0.3 0.28
 gen "$T/s2.wav" synth 0.3 sine 1693 fade q 0.001 0.3 0.29
 gen "$T/s3.wav" synth 0.09 sine 220:90 fade q 0.001 0.09 0.08 pad 0 0.21
-gen "$T/s4.wav" synth 0.03 whitenoise highpass 2000 fade q 0.001 0.03 0.025 pad 0 0.27
-mix -v 0.5 "$T/s1.wav" -v 0.3 "$T/s2.wav" -v 1 "$T/s3.wav" -v 0.4 "$T/s4.wav" "$T/stab.wav"
+gen "$T/s4.wav" synth 0.03 whitenoise gain -3 highpass 2000 fade q 0.001 0.03 0.025 pad 0 0.27
+mix -v 0.23 "$T/s1.wav" -v 0.14 "$T/s2.wav" -v 0.45 "$T/s3.wav" -v 0.18 "$T/s4.wav" "$T/stab.wav"
 finish "$T/stab.wav" "$OUT/stab.wav" 0.001 0.08
 
 # explosion: deep boom with a rumbling noise tail
-gen "$T/e1.wav" synth 1.3 brownnoise lowpass 1400 fade p 0.004 1.3 1.2 overdrive 6
+sox -n $TF "$T/e1.wav" synth 1.3 brownnoise gain -4 lowpass 1400 overdrive 6 fade p 0.004 1.3 1.2
 gen "$T/e2.wav" synth 0.7 sine 75:28 fade q 0.004 0.7 0.6 pad 0 0.6
 gen "$T/e3.wav" synth 0.08 whitenoise lowpass 4000 fade q 0.001 0.08 0.07 pad 0 1.22
-mix -v 1 "$T/e1.wav" -v 0.9 "$T/e2.wav" -v 0.5 "$T/e3.wav" "$T/explosion.wav"
+mix -v 0.42 "$T/e1.wav" -v 0.38 "$T/e2.wav" -v 0.21 "$T/e3.wav" "$T/explosion.wav"
 finish "$T/explosion.wav" "$OUT/explosion.wav" 0.003 0.3
 
 # gunshot: sharp crack with a short low pop and a quick tail
-gen "$T/g1.wav" synth 0.32 whitenoise highpass 600 fade q 0.0005 0.32 0.31 fade q 0 0.2 0.19
+gen "$T/g1.wav" synth 0.32 whitenoise gain -3 highpass 600 fade q 0.0005 0.32 0.31 fade q 0 0.2 0.19
 gen "$T/g2.wav" synth 0.12 sine 260:60 fade q 0.001 0.12 0.11 pad 0 0.2
 gen "$T/g3.wav" synth 0.32 brownnoise lowpass 900 fade q 0.002 0.32 0.3
-mix -v 1 "$T/g1.wav" -v 0.8 "$T/g2.wav" -v 0.5 "$T/g3.wav" "$T/gunshot.wav"
+mix -v 0.43 "$T/g1.wav" -v 0.35 "$T/g2.wav" -v 0.22 "$T/g3.wav" "$T/gunshot.wav"
 finish "$T/gunshot.wav" "$OUT/gunshot.wav" 0.0005 0.06
 
 # coin: two-tone bright chime
@@ -55,8 +55,8 @@ finish "$T/coin.wav" "$OUT/coin.wav" 0.001 0.05
 
 # click: tiny UI tick
 gen "$T/k1.wav" synth 0.045 sine 1800:900 fade q 0.0005 0.045 0.04
-gen "$T/k2.wav" synth 0.012 whitenoise highpass 3000 fade q 0.0005 0.012 0.01 pad 0 0.033
-mix -v 1 "$T/k1.wav" -v 0.4 "$T/k2.wav" "$T/click.wav"
+gen "$T/k2.wav" synth 0.012 whitenoise gain -3 highpass 3000 fade q 0.0005 0.012 0.01 pad 0 0.033
+mix -v 0.71 "$T/k1.wav" -v 0.29 "$T/k2.wav" "$T/click.wav"
 finish "$T/click.wav" "$OUT/click.wav" 0.0005 0.01
 
 # win: short happy arpeggio, last note held
@@ -70,7 +70,7 @@ sox "$T/w0.wav" "$T/w1.wav" "$T/w2.wav" "$T/w3.wav" "$T/win.wav"
 finish "$T/win.wav" "$OUT/win.wav" 0.002 0.1
 
 # whoosh: airy noise swelling and fading while its band sweeps up then down
-gen "$T/wh.wav" synth 0.55 pinknoise band 900 600 bend 0.02,700,0.22 0.28,-900,0.24 lowpass 3500 \
+gen "$T/wh.wav" synth 0.55 pinknoise band 900 600 bend 0.02,700,0.22 0.02,-900,0.24 lowpass 3500 \
   fade h 0.2 0.55 0.3
 finish "$T/wh.wav" "$OUT/whoosh.wav" 0.01 0.05
 
