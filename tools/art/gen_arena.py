@@ -94,13 +94,11 @@ def wall(root):
                 continue
             b += R(x0, y + 2, x1 - x0, rh - 4, rx=4, fill="#e27b4e", stroke=None)
             b += R(x0 + 2, y + 4, x1 - x0 - 4, 4, rx=2, fill="#f4a378", stroke=None)
-    # padded cap top and bottom
-    for y in (4, 484):
-        b += R(0, y - 2 if y == 4 else y, 64, 26, rx=10, fill="#8a93b3", stroke=OUT, sw=4)
-        b += R(6, (y + 3) if y == 4 else y + 5, 52, 6, rx=3, fill="#b9c1dc", stroke=None)
     b += R(4, 4, 56, 504, rx=10, stroke=OUT, sw=5)
-    b += R(0, 2, 64, 26, rx=10, fill="#8a93b3", stroke=OUT, sw=4) + R(6, 7, 52, 6, rx=3, fill="#b9c1dc", stroke=None)
-    b += R(0, 484, 64, 26, rx=10, fill="#8a93b3", stroke=OUT, sw=4) + R(6, 489, 52, 6, rx=3, fill="#b9c1dc", stroke=None)
+    # padded caps at the top and bottom
+    for y in (2, 484):
+        b += R(0, y, 64, 26, rx=10, fill="#8a93b3", stroke=OUT, sw=4)
+        b += R(6, y + 5, 52, 6, rx=3, fill="#b9c1dc", stroke=None)
     write(root, "arena/wall.svg", W, H, b)
 
 
