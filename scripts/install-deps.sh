@@ -9,7 +9,7 @@ packages=(
   libbox2d-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libtweeny-dev
   libspdlog-dev libfmt-dev libicu-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core fonts-droid-fallback fontconfig
+  fonts-dejavu-core fonts-droid-fallback fontconfig libfontconfig-dev
   xvfb xauth clang libclang-rt-14-dev
 )
 

@@ -93,7 +93,8 @@ void PolygonCollider::buildShapes(b2Body* body, Vec2 scale, Vec2 off, float angl
         b2Vec2 pts[b2_maxPolygonVertices];
         for (size_t i = 0; i < path.size(); ++i) pts[i] = place(path[i] + offset, scale, off, angle);
         b2PolygonShape poly;
-        if (!poly.Set(pts, static_cast<int32>(path.size()))) {
+        poly.Set(pts, static_cast<int32>(path.size()));
+        if (poly.m_count < 3) {
             Log::warnf("polygon collider on {}: a path is degenerate", gameObject()->path());
             continue;
         }

@@ -8,6 +8,7 @@
 
 class b2Fixture;
 class b2Body;
+class b2Shape;
 
 namespace plat {
 
@@ -44,7 +45,7 @@ protected:
     friend class PhysicsWorld;
     // Adds this collider's shapes to `body`; `toBody` maps the collider's local points into the body.
     virtual void buildShapes(b2Body* body, Vec2 scale, Vec2 bodyLocalOffset, float bodyLocalAngle) = 0;
-    void addFixture(b2Body* body, const struct b2Shape& shape);
+    void addFixture(b2Body* body, const b2Shape& shape);
     std::vector<b2Fixture*> fixtures_;
     b2Body* ownStaticBody_ = nullptr;  // a body made just for a collider with no rigid body above it
     b2Body* hostBody_ = nullptr;

@@ -24,7 +24,7 @@ constexpr float kKinematicMass = 1.0e5f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 
-Collider* colliderOf(const b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
 
 b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
@@ -469,9 +469,7 @@ void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
     if (ignore) filter_->ignored.insert(key);
     else filter_->ignored.erase(key);
     // Box2D re-runs the filter only for new pairs; flag the existing contacts so it looks again.
-    for (b2Fixture* f : a.fixtures()) {
-        for (b2ContactEdge* ce = f->GetBody()->GetContactList(); ce; ce = ce->next) ce->contact->FlagForFiltering();
-    }
+    for (b2Fixture* f : a.fixtures()) f->Refilter();
 }
 
 }  // namespace plat

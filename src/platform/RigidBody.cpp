@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include "platform/Collider.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"

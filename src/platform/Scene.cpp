@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/Camera.h"
+#include "platform/Log.h"
+#include "platform/SceneLoader.h"
 #include "platform/PhysicsWorld.h"
 #include "platform/Script.h"
 #include "platform/Time.h"
@@ -245,6 +247,17 @@ void Scene::broadcastAppFocus(bool focused) {
 void Scene::broadcastAppQuit() {
     for (size_t i = 0; i < scripts_.size(); ++i)
         if (Script* s = scripts_[i]; s && s->awoken_) s->onAppQuit();
+}
+
+}  // namespace plat
+
+namespace plat {
+
+SceneObject* Scene::spawn(const Template& tmpl, Vec3 position, float rotationDeg, SceneObject* parent) {
+    std::string error;
+    SceneObject* o = SceneLoader::instantiate(*this, tmpl, position, rotationDeg, parent, error);
+    if (!o) Log::errorf("cannot spawn {}: {}", tmpl.source.empty() ? "an empty template" : tmpl.source, error);
+    return o;
 }
 
 }  // namespace plat

@@ -187,7 +187,6 @@ bool LoadContext::loadTemplate(const std::string& path, Template& out, const std
     return true;
 }
 
-template <>
 bool FieldCodec<Color>::read(const json& j, Color& out, LoadContext& ctx, const std::string& path) {
     if (j.is_string()) {
         const std::string s = j.get<std::string>();
@@ -273,16 +272,17 @@ bool SceneLoader::readBuildList(std::vector<std::string>& files, std::string& er
     return true;
 }
 
-bool SceneLoader::loadFile(Scene& scene, const std::string& relativeFile, std::string& error) {
+bool SceneLoader::loadFile(Scene& scene, const std::string& relativeFile, std::string& error, bool activate) {
     std::string text;
     if (!readText(assetPath(relativeFile), text)) {
         error = relativeFile + ": cannot read the file";
         return false;
     }
-    return loadText(scene, text, relativeFile, error);
+    return loadText(scene, text, relativeFile, error, activate);
 }
 
-bool SceneLoader::loadText(Scene& scene, const std::string& text, const std::string& label, std::string& error) {
+bool SceneLoader::loadText(Scene& scene, const std::string& text, const std::string& label, std::string& error,
+                           bool activate) {
     json doc;
     if (!parseJson(text, label, doc, error)) return false;
     LoadContext ctx;
@@ -309,7 +309,7 @@ bool SceneLoader::loadText(Scene& scene, const std::string& text, const std::str
         error = ctx.error;
         return false;
     }
-    scene.activateNewObjects(created);
+    if (activate) scene.activateNewObjects(created);
     return true;
 }
 

@@ -28,8 +28,10 @@ public:
     // The scene files by scene index, from scenes/build.json.
     static bool readBuildList(std::vector<std::string>& files, std::string& error);
     // Fills an empty scene from a file or text; on failure the scene must be thrown away.
-    static bool loadFile(Scene& scene, const std::string& relativeFile, std::string& error);
-    static bool loadText(Scene& scene, const std::string& text, const std::string& label, std::string& error);
+    // With `activate` false the objects are only built and checked: no script hook runs.
+    static bool loadFile(Scene& scene, const std::string& relativeFile, std::string& error, bool activate = true);
+    static bool loadText(Scene& scene, const std::string& text, const std::string& label, std::string& error,
+                         bool activate = true);
     static bool loadTemplate(const std::string& relativeFile, Template& out, std::string& error);
     static SceneObject* instantiate(Scene& scene, const Template& tmpl, Vec3 position, float rotationDeg,
                                     SceneObject* parent, std::string& error);

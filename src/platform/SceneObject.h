@@ -79,6 +79,7 @@ public:
 
 private:
     friend class Scene;
+    friend class Transform;
     void propagateActivation(bool nowActive);
 
     Scene* scene_;

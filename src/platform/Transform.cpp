@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Scene.h"
 #include "platform/SceneObject.h"
 
 namespace plat {

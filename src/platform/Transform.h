@@ -42,6 +42,7 @@ public:
 
 private:
     friend class SceneObject;
+    friend class Scene;
     void detachChild(SceneObject* child);
 
     SceneObject* owner_;

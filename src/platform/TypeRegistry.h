@@ -64,10 +64,23 @@ class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
 
-    template <typename M>
-    TypeBuilder& field(const char* name, M T::*member) {
+    // `C` may be a base of T, so a family shares the description of its common fields.
+    template <typename M, typename C>
+    TypeBuilder& field(const char* name, M C::*member) {
+        static_assert(std::is_base_of_v<C, T>);
         info_.fields.push_back({name, [member](Component& c, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
                                     return FieldCodec<M>::read(j, static_cast<T&>(c).*member, ctx, path);
+                                }});
+        return *this;
+    }
+    // A field that is set through the class's own setter rather than written directly.
+    template <typename V, typename Setter>
+    TypeBuilder& property(const char* name, Setter setter) {
+        info_.fields.push_back({name, [setter](Component& c, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+                                    V value{};
+                                    if (!FieldCodec<V>::read(j, value, ctx, path)) return false;
+                                    setter(static_cast<T&>(c), value);
+                                    return true;
                                 }});
         return *this;
     }

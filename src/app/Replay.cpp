@@ -1,0 +1,126 @@
+#include "app/Replay.h"
+
+#include <algorithm>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/RectTransform.h"
+#include "platform/Scene.h"
+#include "platform/Screen.h"
+#include "platform/UiEvents.h"
+
+using nlohmann::json;
+
+bool Replay::load(const std::string& path, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = path + ": cannot read the replay";
+        return false;
+    }
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        const std::string where = path + ":" + std::to_string(lineNo) + ": ";
+        json j = json::parse(line, nullptr, false);
+        if (j.is_discarded() || !j.is_object()) {
+            error = where + "not a JSON object";
+            return false;
+        }
+        if (!j.contains("t") || !j["t"].is_number() || j["t"].get<double>() < 0) {
+            error = where + "\"t\" must be a number of seconds, 0 or more";
+            return false;
+        }
+        Event e;
+        e.t = j["t"].get<double>();
+        auto text = [&](const char* key) { return j.contains(key) && j[key].is_string() ? j[key].get<std::string>() : std::string(); };
+        if (j.contains("pointer")) {
+            e.kind = "pointer";
+            e.what = text("pointer");
+            if ((e.what != "down" && e.what != "up" && e.what != "move") || !j.contains("x") || !j.contains("y") ||
+                !j["x"].is_number() || !j["y"].is_number()) {
+                error = where + "a pointer event needs \"pointer\": down|up|move and numbers \"x\", \"y\"";
+                return false;
+            }
+            e.x = j["x"].get<float>();
+            e.y = j["y"].get<float>();
+        } else if (j.contains("tap") || j.contains("button")) {
+            e.kind = j.contains("tap") ? "tap" : "button";
+            e.what = text(e.kind.c_str());
+            if (e.what.empty()) {
+                error = where + "\"" + e.kind + "\" needs an object name";
+                return false;
+            }
+        } else if (j.contains("key")) {
+            e.kind = "key";
+            e.what = text("key");
+            e.down = !j.contains("down") || (j["down"].is_boolean() && j["down"].get<bool>());
+            if (e.what.empty()) {
+                error = where + "\"key\" needs a key name";
+                return false;
+            }
+        } else {
+            error = where + "unknown event";
+            return false;
+        }
+        events_.push_back(e);
+    }
+    std::stable_sort(events_.begin(), events_.end(), [](const Event& a, const Event& b) { return a.t < b.t; });
+    return true;
+}
+
+bool Replay::tap(const std::string& name, plat::Scene& scene) {
+    plat::SceneObject* target = nullptr;
+    scene.forEachObject([&](plat::SceneObject& o) {
+        if (!target && o.name == name && o.activeInHierarchy()) target = &o;
+    });
+    if (!target) return false;
+    plat::Vec2 screen;
+    if (auto* rect = target->getComponent<plat::RectTransform>()) {
+        screen = rect->screenRect().center();
+    } else if (plat::Camera* cam = scene.mainCamera()) {
+        screen = cam->worldToScreen(target->transform().position()).xy();
+    } else {
+        return false;
+    }
+    const float x = screen.x, y = static_cast<float>(plat::Screen::height()) - screen.y;
+    plat::Input::pushPointerMove(x, y);
+    plat::Input::pushPointer(true, x, y);
+    releasePending_ = true;
+    releaseX_ = x;
+    releaseY_ = y;
+    return true;
+}
+
+void Replay::feed(double now, plat::Scene* scene) {
+    if (releasePending_) {
+        plat::Input::pushPointer(false, releaseX_, releaseY_);
+        releasePending_ = false;
+    }
+    while (next_ < events_.size() && events_[next_].t <= now + 1e-9) {
+        // One tap per frame: a second one waits until the first one's release went out.
+        if (events_[next_].kind == "tap" && releasePending_) break;
+        const Event& e = events_[next_++];
+        if (e.kind == "pointer") {
+            if (e.what == "move") plat::Input::pushPointerMove(e.x, e.y);
+            else {
+                plat::Input::pushPointerMove(e.x, e.y);
+                plat::Input::pushPointer(e.what == "down", e.x, e.y);
+            }
+        } else if (e.kind == "key") {
+            plat::Input::pushKey(e.what, e.down);
+        } else if (!scene) {
+            plat::Log::warnf("replay at {:.2f} s: no scene for \"{}\"", e.t, e.what);
+        } else if (e.kind == "button") {
+            if (!plat::UiEvents::clickByName(*scene, e.what))
+                plat::Log::warnf("replay at {:.2f} s: no button \"{}\" on screen", e.t, e.what);
+        } else if (e.kind == "tap") {
+            if (!tap(e.what, *scene)) plat::Log::warnf("replay at {:.2f} s: no object \"{}\" to tap", e.t, e.what);
+        }
+    }
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Timed input from a JSON Lines file, one event per line, times in seconds from the start:
+//   {"t":0.5,"pointer":"down","x":640,"y":360}   screen pixels, origin top-left ("down", "up", "move")
+//   {"t":1.0,"tap":"ObjectName"}                  press, and release a frame later, on that object
+//   {"t":1.2,"button":"ObjectName"}               click that interface button
+//   {"t":2.0,"key":"space","down":true}
+#include <string>
+#include <vector>
+
+namespace plat {
+class Scene;
+}
+
+class Replay {
+public:
+    bool load(const std::string& path, std::string& error);
+    // Hands every event that is due at `now` to the input layer (or clicks the button).
+    void feed(double now, plat::Scene* scene);
+    bool finished() const { return next_ >= events_.size() && !releasePending_; }
+    double lastEventTime() const { return events_.empty() ? 0 : events_.back().t; }
+
+private:
+    struct Event {
+        double t = 0;
+        std::string kind;  // pointer, tap, button, key
+        std::string what;  // down/up/move, object name, key name
+        float x = 0, y = 0;
+        bool down = true;
+    };
+    bool tap(const std::string& name, plat::Scene& scene);
+
+    std::vector<Event> events_;
+    size_t next_ = 0;
+    bool releasePending_ = false;
+    float releaseX_ = 0, releaseY_ = 0;
+};

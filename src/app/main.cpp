@@ -1,0 +1,202 @@
+// Ragroom: the program. Reads the command line, opens the window (or runs headless), and drives the
+// engine's frames until the player quits or the asked-for number of frames has run.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/Replay.h"
+#include "app/StateHash.h"
+#include "platform/Audio.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Renderer.h"
+#include "platform/SaveStore.h"
+#include "platform/Scene.h"
+#include "platform/SceneLoader.h"
+#include "platform/Screen.h"
+#include "platform/Time.h"
+
+namespace {
+
+struct Options {
+    int scene = 0;
+    std::string assets = RAGROOM_SOURCE_ASSETS;
+    std::string save;
+    bool headless = false;
+    long frames = -1;
+    double dt = 0;
+    uint64_t seed = 1;
+    std::string replay;
+    std::string screenshot;
+    std::string logFile;
+    bool printState = false;
+    int width = 1280, height = 720;
+};
+
+std::string defaultSavePath() {
+    char* pref = SDL_GetPrefPath("Ragroom", "ragroom");
+    std::string path = pref ? std::string(pref) + "save.db" : "ragroom-save.db";
+    SDL_free(pref);
+    return path;
+}
+
+std::string keyName(SDL_Keycode code) {
+    std::string name = SDL_GetKeyName(code);
+    for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+// Window and mouse events into the engine; false when the player closed the window.
+bool pumpEvents(plat::Engine& engine) {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+            case SDL_QUIT: return false;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.button == SDL_BUTTON_LEFT) {
+                    float x = static_cast<float>(ev.button.x), y = static_cast<float>(ev.button.y);
+                    plat::Input::pushPointerMove(x, y);
+                    plat::Input::pushPointer(ev.type == SDL_MOUSEBUTTONDOWN, x, y);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                plat::Input::pushPointerMove(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));
+                break;
+            case SDL_KEYDOWN:
+                if (!ev.key.repeat) plat::Input::pushKey(keyName(ev.key.keysym.sym), true);
+                break;
+            case SDL_KEYUP: plat::Input::pushKey(keyName(ev.key.keysym.sym), false); break;
+            case SDL_WINDOWEVENT:
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.appFocus(true);
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.appFocus(false);
+                if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.appPause(true);
+                if (ev.window.event == SDL_WINDOWEVENT_RESTORED) engine.appPause(false);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND: engine.appPause(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: engine.appPause(false); break;
+            case SDL_APP_TERMINATING: engine.appQuit(); break;
+            default: break;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    CLI::App cli{"Ragroom: a ragdoll arena and more"};
+    cli.add_option("--scene", opt.scene, "scene index to start with (0 is the main menu)");
+    cli.add_option("--assets", opt.assets, "assets folder");
+    cli.add_option("--save", opt.save, "save file (default: the user's data folder)");
+    cli.add_flag("--headless", opt.headless, "run with no window");
+    cli.add_option("--frames", opt.frames, "run this many frames, then quit");
+    cli.add_option("--dt", opt.dt, "fixed frame time in seconds (default: real time)")->check(CLI::Range(0.0001, 1.0));
+    cli.add_option("--seed", opt.seed, "seed of the random source");
+    cli.add_option("--replay", opt.replay, "JSON Lines file of timed input events");
+    cli.add_option("--screenshot", opt.screenshot, "PNG file of the last frame");
+    cli.add_option("--log-file", opt.logFile, "also write the log to this file");
+    cli.add_flag("--print-state", opt.printState, "print a hash of every body's position at exit");
+    CLI11_PARSE(cli, argc, argv);
+
+    plat::Log::configure(opt.logFile, opt.headless);
+    if (opt.headless) {
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+    plat::Random::seed(opt.seed);
+    plat::Screen::setSize(opt.width, opt.height);
+    plat::SceneLoader::setAssetsDir(opt.assets);
+
+    plat::SaveStore::shared().open(opt.save.empty() ? defaultSavePath() : opt.save);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) plat::Audio::open();
+
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdlRenderer = nullptr;
+    SDL_Surface* canvas = nullptr;
+    if (opt.headless) {
+        // Drawn only when a screenshot is asked for, with the software renderer.
+        canvas = SDL_CreateRGBSurfaceWithFormat(0, opt.width, opt.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdlRenderer = canvas ? SDL_CreateSoftwareRenderer(canvas) : nullptr;
+    } else {
+        window = SDL_CreateWindow("Ragroom", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width, opt.height,
+                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window) {
+            std::fprintf(stderr, "cannot open a window: %s (try --headless)\n", SDL_GetError());
+            return 1;
+        }
+        sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    plat::Renderer renderer;
+    if (!sdlRenderer || !renderer.init(sdlRenderer)) {
+        std::fprintf(stderr, "cannot create a renderer: %s\n", SDL_GetError());
+        return 1;
+    }
+
+    plat::Engine& engine = plat::Engine::instance();
+    std::string error;
+    if (!engine.init(error) || !engine.loadSceneNow(opt.scene, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        plat::SaveStore::shared().close();
+        return 2;
+    }
+
+    Replay replay;
+    if (!opt.replay.empty() && !replay.load(opt.replay, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
+
+    long frame = 0;
+    bool drawThisFrame = !opt.headless;
+    engine.setDrawCallback([&] {
+        if (!drawThisFrame || !engine.scene()) return;
+        renderer.draw(*engine.scene());
+        if (!opt.screenshot.empty() && opt.frames >= 0 && frame == opt.frames - 1) {
+            if (!renderer.saveScreenshot(opt.screenshot)) plat::Log::errorf("cannot write screenshot {}", opt.screenshot);
+        }
+        if (window) SDL_RenderPresent(sdlRenderer);
+    });
+
+    Uint64 last = SDL_GetPerformanceCounter();
+    bool running = true;
+    while (running && (opt.frames < 0 || frame < opt.frames)) {
+        running = pumpEvents(engine);
+        const Uint64 now = SDL_GetPerformanceCounter();
+        double realDelta = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
+        last = now;
+        if (opt.dt > 0) realDelta = opt.dt;
+        if (realDelta > 0.1) realDelta = 0.1;  // a stall (a dragged window) is not a leap in game time
+        replay.feed(plat::Time::realtimeSinceStartup() + realDelta, engine.scene());
+        drawThisFrame = !opt.headless || (!opt.screenshot.empty() && frame == opt.frames - 1);
+        engine.frame(static_cast<float>(realDelta));
+        ++frame;
+    }
+    engine.appQuit();
+    if (opt.printState && engine.scene()) std::printf("%s\n", stateHashLine(*engine.scene()).c_str());
+    engine.shutdown();
+    plat::SaveStore::shared().close();
+    plat::Audio::close();
+    SDL_DestroyRenderer(sdlRenderer);
+    if (canvas) SDL_FreeSurface(canvas);
+    if (window) SDL_DestroyWindow(window);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    return 0;
+}

@@ -1,0 +1,113 @@
+#include "platform/Engine.h"
+
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/SaveStore.h"
+#include "platform/Scene.h"
+#include "platform/SceneLoader.h"
+#include "platform/Time.h"
+#include "platform/UiEvents.h"
+
+namespace plat {
+
+Engine& Engine::instance() {
+    static Engine engine;
+    return engine;
+}
+
+bool Engine::init(std::string& error) { return SceneLoader::readBuildList(sceneFiles_, error); }
+
+int Engine::activeSceneIndex() const { return scene_ ? scene_->buildIndex() : -1; }
+
+bool Engine::loadSceneNow(int index, std::string& error) {
+    if (index < 0 || index >= sceneCount()) {
+        error = "scene index " + std::to_string(index) + " is not in the build list (0 to " +
+                std::to_string(sceneCount() - 1) + ")";
+        return false;
+    }
+    auto next = std::make_unique<Scene>(sceneFiles_[static_cast<size_t>(index)], index);
+    // The old scene ends before the new one wakes, so static `instance` handles point at the new
+    // scene's objects once it is built. Its objects are gone either way if the new file is bad,
+    // so the new file is checked first, in a scratch scene.
+    {
+        Scene check("scene check", index);
+        if (!SceneLoader::loadFile(check, sceneFiles_[static_cast<size_t>(index)], error, false)) return false;
+    }
+    if (scene_) {
+        SaveStore::shared().commitIfChanged();
+        scene_->unloadAll();
+        scene_.reset();
+    }
+    UiEvents::reset();
+    scene_ = std::move(next);
+    if (!SceneLoader::loadFile(*scene_, sceneFiles_[static_cast<size_t>(index)], error)) return false;
+    SaveStore::shared().commitIfChanged();
+    SaveStore::shared().checkpoint();
+    Log::infof("scene {} loaded: {}", index, sceneFiles_[static_cast<size_t>(index)]);
+    return true;
+}
+
+void Engine::loadScene(int index) { instance().pendingLoad_ = index; }
+
+void Engine::frame(float realDelta) {
+    Time::beginFrame(realDelta);
+    Scene* s = scene_.get();
+    if (s) {
+        s->runPendingStarts();
+        const float frameDelta = Time::deltaTime();
+        accumulator_ += frameDelta;
+        int steps = 0;
+        while (accumulator_ >= Time::kFixedStep - 1e-6 && steps < kMaxPhysicsStepsPerFrame) {
+            Time::setFixedStepTime(Time::kFixedStep);
+            s->physicsStep(Time::kFixedStep);
+            accumulator_ -= Time::kFixedStep;
+            ++steps;
+        }
+        // A slow frame must not spiral: what the step budget could not take is dropped.
+        if (steps == kMaxPhysicsStepsPerFrame && accumulator_ > Time::kFixedStep) accumulator_ = 0;
+        Time::restoreFrameDelta(frameDelta);
+    }
+    Input::sample(Time::unscaledDeltaTime());
+    if (s) {
+        UiEvents::process(*s);
+        s->runPendingStarts();
+        s->update();
+        s->resumeSequences();
+        s->updateTweens(Time::deltaTime(), Time::unscaledDeltaTime());
+    }
+    if (draw_) draw_();
+    if (s) s->processDestroys();
+    SaveStore::shared().commitIfChanged();
+    if (pendingLoad_ >= 0) {
+        const int index = pendingLoad_;
+        pendingLoad_ = -1;
+        std::string error;
+        if (!loadSceneNow(index, error)) Log::errorf("cannot load scene {}: {}", index, error);
+    }
+}
+
+void Engine::appPause(bool paused) {
+    if (scene_) scene_->broadcastAppPause(paused);
+    if (paused) {
+        SaveStore::shared().commitIfChanged();
+        SaveStore::shared().checkpoint();
+    }
+}
+
+void Engine::appFocus(bool focused) {
+    if (scene_) scene_->broadcastAppFocus(focused);
+}
+
+void Engine::appQuit() {
+    if (scene_) scene_->broadcastAppQuit();
+    SaveStore::shared().commitIfChanged();
+}
+
+void Engine::shutdown() {
+    if (scene_) scene_->unloadAll();
+    scene_.reset();
+    SaveStore::shared().commitIfChanged();
+    SaveStore::shared().checkpoint();
+}
+
+}  // namespace plat
