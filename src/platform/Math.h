@@ -51,6 +51,15 @@ inline int32_t toInt32(double v) {
     return static_cast<int32_t>(v);
 }
 
+// 32-bit addition that wraps around on overflow, as the game's original integer arithmetic did,
+// instead of being undefined behaviour.
+inline int32_t wrapAdd(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+inline int32_t wrapSub(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+
 // Rounds to the nearest whole number, halves to even (10.5 -> 10, 11.5 -> 12).
 inline double roundHalfEven(double v) { return std::nearbyint(v); }
 

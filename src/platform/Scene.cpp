@@ -104,7 +104,10 @@ void Scene::updateTweens(float gameDelta, float realDelta) { tweens_->update(gam
 
 void Scene::destroy(SceneObject* object, float delaySeconds) {
     if (!object || !object->isAlive()) return;
-    pendingDestroys_.push_back({Ref<SceneObject>(object), Time::time() + std::max(0.0f, delaySeconds)});
+    const double due = Time::time() + std::max(0.0f, delaySeconds);
+    if (due >= object->destroyDue_) return;  // an earlier request already ends it
+    object->destroyDue_ = due;
+    pendingDestroys_.push_back({Ref<SceneObject>(object), due});
 }
 
 void Scene::processDestroys() {

@@ -87,6 +87,7 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     bool destroyed_ = false;
+    double destroyDue_ = 1e300;  // the earliest pending destroy, so repeated requests cost nothing
 };
 
 }  // namespace plat

@@ -1,0 +1,43 @@
+#pragma once
+// Explosives. Each waits for its fuse, then finds every collider in its radius and pushes the
+// bodies away from its centre. `Bomba` also damages the target and pays per target collider;
+// `Bomba_Deff` only pushes, gently. Both leave one ground mark where they touch a wall afterwards.
+#include <vector>
+
+#include "kick/ObjectSpawner.h"
+#include "platform/Animator.h"
+#include "platform/Script.h"
+
+class Bomba : public plat::Script {
+public:
+    float radio = 2;
+    float forceExplosion = 500;
+    float timeBtwshots = 2;
+    int damag = 10;
+    bool isExpl = false;
+    bool footprint = false;
+    int scoreDecrease = 1;
+    plat::Ref<ObjectSpawner> spawner;
+    plat::Ref<plat::Animator> anim;
+    plat::Ref<plat::Animator> anim_exp;
+
+    void start() override;
+    void onTriggerStay(plat::Collider& other) override;
+
+protected:
+    plat::Sequence startExplosion();
+    virtual void Explosion();
+};
+
+class Bomba_Deff : public Bomba {
+public:
+    void update() override;
+
+protected:
+    void Explosion() override;
+};
+
+// Pushes the body of `target` away from `center`: force d * strength / (|d| + divisorOffset).
+void pushAway(plat::SceneObject& target, plat::Vec2 center, float strength, float divisorOffset);
+// Every collider within `radius` of `center`, in the order the physics query gives them.
+const std::vector<plat::Collider*>& collidersAround(plat::Scene& scene, plat::Vec2 center, float radius);

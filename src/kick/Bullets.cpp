@@ -1,0 +1,54 @@
+#include "kick/Bullets.h"
+
+#include "kick/PlayerKick.h"
+#include "kick/ScoreManagers.h"
+#include "platform/Collider.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/TypeRegistry.h"
+
+bool Bullets::checkHit(bool payFirst) {
+    const plat::RaycastHit hit = scene()->physics().raycast(transform().position().xy(), transform().right(), distance);
+    if (!hit || hit.collider->gameObject()->tag != "Player") return false;
+    auto hurt = [this] {
+        if (PlayerKick* target = PlayerKick::instance.get()) target->setHealth(target->Health() - damage);
+    };
+    if (payFirst) {
+        payCoins(scoreDecrease);
+        hurt();
+    } else {
+        hurt();
+        payCoins(scoreDecrease);
+    }
+    scene()->destroy(gameObject());
+    return true;
+}
+
+void Bullets::update() {
+    checkHit(true);
+    plat::Transform& t = transform();
+    const plat::Vec2 step = plat::Vec2(-1, 0).rotated(t.rotation()) * (speed * plat::Time::deltaTime());
+    const plat::Vec3 p = t.position();
+    t.setPosition({p.x + step.x, p.y + step.y, p.z});
+    scene()->destroy(gameObject(), lifetime);
+}
+
+void BulletHell::update() {
+    checkHit(false);
+    scene()->destroy(gameObject(), lifetime);
+}
+
+template <typename T>
+static void describeBullet(plat::TypeBuilder<T>& t) {
+    t.field("lifetime", &Bullets::lifetime);
+    t.field("distance", &Bullets::distance);
+    t.field("damage", &Bullets::damage);
+    t.field("scoreDecrease", &Bullets::scoreDecrease);
+}
+
+RAGROOM_TYPE(Bullets) {
+    describeBullet(t);
+    t.field("speed", &Bullets::speed);
+}
+RAGROOM_TYPE(BulletHell) { describeBullet(t); }

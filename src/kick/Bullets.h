@@ -1,0 +1,25 @@
+#pragma once
+// Bullets: each frame a short ray finds a part of the target; a hit damages, pays and ends the
+// bullet. `Bullets` moves itself and pays before it damages; `BulletHell` rides the velocity its
+// gun gave it and damages before it pays.
+#include "platform/Script.h"
+
+class Bullets : public plat::Script {
+public:
+    float speed = 20;
+    float lifetime = 2;
+    float distance = 0.5f;
+    float damage = 5;
+    int scoreDecrease = 1;
+
+    void update() override;
+
+protected:
+    // True when the ray met the target (the bullet is then on its way out).
+    bool checkHit(bool payFirst);
+};
+
+class BulletHell : public Bullets {
+public:
+    void update() override;
+};

@@ -1,0 +1,13 @@
+#pragma once
+// Makes its own body follow the first finger on the screen.
+#include "platform/RigidBody.h"
+#include "platform/Script.h"
+
+class DragFingerMove : public plat::Script {
+public:
+    plat::Ref<plat::RigidBody> rb;
+    float moveSpeed = 10;
+
+    void start() override;
+    void update() override;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The grenade: damages the target without paying, and throws out four fragments for every body
+// it pushes.
+#include "platform/Animator.h"
+#include "platform/Script.h"
+#include "platform/Template.h"
+
+class LImonka : public plat::Script {
+public:
+    float radio = 2;
+    float forceExplosion = 500;
+    float timeBtwshots = 2;
+    int damag = 10;
+    plat::Template LimonkaObj;
+    plat::Ref<plat::Animator> anim;
+
+    void start() override;
+    void update() override;
+
+private:
+    plat::Sequence startExplosion();
+    void Explosion();
+    bool isExpl = false;
+};

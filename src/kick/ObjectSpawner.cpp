@@ -1,0 +1,10 @@
+#include "kick/ObjectSpawner.h"
+
+#include "platform/Scene.h"
+#include "platform/TypeRegistry.h"
+
+void ObjectSpawner::SpawnObjectsAtCoordinates(plat::Vec3 coordinates) {
+    if (objectToSpawn) scene()->spawn(objectToSpawn, coordinates, 0);
+}
+
+RAGROOM_TYPE(ObjectSpawner) { t.field("objectToSpawn", &ObjectSpawner::objectToSpawn); }

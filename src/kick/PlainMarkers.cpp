@@ -1,0 +1,7 @@
+#include "kick/PlainMarkers.h"
+
+#include "platform/TypeRegistry.h"
+
+RAGROOM_TYPE(Rotate) {}
+RAGROOM_TYPE(DragObj) {}
+RAGROOM_TYPE(testScrpt) {}

@@ -1,0 +1,13 @@
+#pragma once
+// Plays the walk animation when asked (bound to an animation event or a button).
+#include "platform/Animator.h"
+#include "platform/Script.h"
+
+class animScript : public plat::Script {
+public:
+    plat::Ref<plat::Animator> anim;
+
+    void FunkAnimSwitch(float ignored);
+
+    void start() override;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// Keeps a gun turned towards the aiming point, every frame.
+#include "platform/Script.h"
+
+class lookgun : public plat::Script {
+public:
+    plat::Ref<plat::SceneObject> Target;
+
+    void start() override;
+    void update() override;
+};

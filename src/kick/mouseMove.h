@@ -1,0 +1,24 @@
+#pragma once
+// The drag tool: a cursor body chases the pointer; a press on a body holds it with the cursor's
+// hinge until release. While it holds a body, "Activate" is 1 so the weapon spawner stays quiet.
+#include "platform/Camera.h"
+#include "platform/Script.h"
+
+class mouseMove : public plat::Script {
+public:
+    int speeds = 20;
+    bool isDrag = false;
+    plat::Ref<plat::SceneObject> cursorTarget;
+    plat::Ref<plat::SceneObject> keepBlock;
+    plat::Ref<plat::Camera> Camera;
+
+    void Activate();
+    void Disactivate();
+    void Clear();
+
+    void start() override;
+    void update() override;
+
+private:
+    plat::SceneObject* bodyUnderPointer() const;
+};

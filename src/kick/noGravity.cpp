@@ -1,0 +1,32 @@
+#include "kick/noGravity.h"
+
+#include "platform/Camera.h"
+#include "platform/Collider.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/Scene.h"
+#include "platform/Screen.h"
+#include "platform/TypeRegistry.h"
+
+void noGravity::start() {
+    if (plat::Camera* cam = scene()->mainCamera()) {
+        const float depth = cam->transform().position().z;
+        screenBounds = cam->screenToWorld({static_cast<float>(plat::Screen::width()), static_cast<float>(plat::Screen::height()), depth}).xy();
+    }
+}
+
+void noGravity::gravityChange() {
+    const bool was = isGravity;
+    isGravity = !isGravity;
+    plat::PhysicsWorld::setGravity(was ? plat::Vec2(0, -9.81f) : plat::Vec2(0, 0));
+}
+
+void noGravity::onCollisionEnter(const plat::Collision& c) {
+    plat::SceneObject* other = c.gameObject();
+    if (!other) return;
+    other->transform().setPosition({transform().position().x, screenBounds.y - offset, 0});
+}
+
+RAGROOM_TYPE(noGravity) {
+    t.field("offset", &noGravity::offset);
+    t.op("gravityChange", &noGravity::gravityChange);
+}
