@@ -32,8 +32,8 @@ public:
     // Finds the font files (fontconfig first, then the usual Debian paths) and checks they really
     // hold the glyphs they are chosen for. False when no Latin font could be found.
     bool init();
-    bool ready() const { return !latinData_.empty(); }
-    bool hasCjk() const { return !cjkData_.empty(); }
+    bool ready() const { return !latinData_.bytes.empty(); }
+    bool hasCjk() const { return !cjkData_.bytes.empty(); }
     const std::string& fontFile(Face face, bool bold) const;
 
     // Renders text (lines split at '\n', each placed by `align`) to a new ARGB surface the caller
