@@ -19,6 +19,9 @@ public:
     bool loop = false;
     // Hides the sprite after the last frame of a state that does not loop.
     bool hideWhenDone = false;
+    // World size of the frames when they differ from the sprite's own (a rocket that turns into a
+    // round explosion); zero keeps the sprite's size.
+    Vec2 frameSize{0, 0};
 
     void play(const std::string& state);
     const std::string& currentState() const { return current_; }

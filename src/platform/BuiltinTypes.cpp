@@ -5,6 +5,9 @@
 #include "platform/Collider.h"
 #include "platform/HingeJoint.h"
 #include "platform/ParticleSystem.h"
+#include "platform/PhysicsSettings.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/Scene.h"
 #include "platform/RectTransform.h"
 #include "platform/RigidBody.h"
 #include "platform/SpriteRenderer.h"
@@ -143,6 +146,7 @@ RAGROOM_TYPE(Animator) {
     t.field("framesPerSecond", &Animator::framesPerSecond);
     t.field("loop", &Animator::loop);
     t.field("hideWhenDone", &Animator::hideWhenDone);
+    t.field("frameSize", &Animator::frameSize);
 }
 
 RAGROOM_TYPE(ParticleSystem) {
@@ -173,3 +177,5 @@ RAGROOM_TYPE(AudioSource) {
     t.field("volume", &AudioSource::volume);
     t.field("playOnAwake", &AudioSource::playOnAwake);
 }
+
+RAGROOM_TYPE(PhysicsSettings) { t.field("ignoreLayerPairs", &PhysicsSettings::ignoreLayerPairs); }

@@ -32,6 +32,7 @@ void Collider::addFixture(b2Body* body, const b2Shape& shape) {
     def.friction = friction;
     def.restitution = bounciness;
     def.filter.categoryBits = static_cast<uint16_t>(1u << (gameObject()->layer & 15));
+    def.filter.maskBits = scene()->physics().layerMask(gameObject()->layer);
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixtures_.push_back(body->CreateFixture(&def));
 }
@@ -100,6 +101,15 @@ void PolygonCollider::buildShapes(b2Body* body, Vec2 scale, Vec2 off, float angl
         }
         addFixture(body, poly);
     }
+}
+
+}  // namespace plat
+
+namespace plat {
+
+SceneObject* Collision::gameObject() const {
+    Collider* c = collider.get();
+    return c ? c->gameObject() : nullptr;
 }
 
 }  // namespace plat

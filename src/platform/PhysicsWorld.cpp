@@ -120,6 +120,7 @@ public:
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
     : scene_(scene), world_(std::make_unique<b2World>(toB2(worldGravity))) {
+    layerMasks_.fill(0xFFFF);
     events_.reserve(1024);
     delivering_.reserve(1024);
     bodies_.reserve(1024);
@@ -161,6 +162,7 @@ b2Body* PhysicsWorld::createBody(RigidBody& rb) {
     def.angularDamping = rb.angularDamping;
     def.fixedRotation = rb.fixedRotation;
     def.bullet = rb.bullet;
+    def.allowSleep = !rb.isKinematic();  // scripts move kinematic bodies; they must keep meeting others
     def.enabled = rb.isActiveAndEnabled();
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
     b2Body* body = world_->CreateBody(&def);
@@ -294,8 +296,12 @@ void PhysicsWorld::syncBodiesFromTransforms() {
             const Vec2 p = t.position().xy();
             const float a = t.rotation() * kDeg2Rad;
             const b2Vec2 bp = body->GetPosition();
-            if (moved || std::abs(bp.x - p.x) > 1e-6f || std::abs(bp.y - p.y) > 1e-6f || std::abs(body->GetAngle() - a) > 1e-6f)
+            if (moved || std::abs(bp.x - p.x) > 1e-6f || std::abs(bp.y - p.y) > 1e-6f || std::abs(body->GetAngle() - a) > 1e-6f) {
                 body->SetTransform(toB2(p), a);
+                // Box2D skips contacts between two sleeping bodies; a teleported body must be awake
+                // or a weapon gliding into a resting ragdoll would never touch it.
+                body->SetAwake(true);
+            }
         }
         if (rb->hasRotationTarget_) {
             body->SetAngularVelocity((rb->rotationTarget_ * kDeg2Rad - body->GetAngle()) / Time::fixedDeltaTime());
@@ -462,6 +468,15 @@ void PhysicsWorld::overlapCircle(Vec2 center, float radius, std::vector<Collider
         Collider* c = colliderOf(f);
         if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
     }
+}
+
+void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
+    if (a < 0 || a > 15 || b < 0 || b > 15) return;
+    const auto bitA = static_cast<uint16_t>(1u << a), bitB = static_cast<uint16_t>(1u << b);
+    auto& maskA = layerMasks_[static_cast<size_t>(a)];
+    auto& maskB = layerMasks_[static_cast<size_t>(b)];
+    maskA = static_cast<uint16_t>(collide ? (maskA | bitB) : (maskA & ~bitB));
+    maskB = static_cast<uint16_t>(collide ? (maskB | bitA) : (maskB & ~bitA));
 }
 
 void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {

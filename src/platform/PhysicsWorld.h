@@ -1,6 +1,8 @@
 #pragma once
 // The Box2D bridge of one scene. Contact and trigger events are recorded during the step and
 // delivered to scripts after it, never from inside Box2D's callbacks.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -54,6 +56,9 @@ public:
     void overlapCircle(Vec2 center, float radius, std::vector<Collider*>& out,
                        unsigned layerMask = kAllLayers) const;
     void ignoreCollision(Collider& a, Collider& b, bool ignore = true);
+    // Layers 0 to 15; all pairs collide until told otherwise. Applies to colliders built afterwards.
+    void setLayersCollide(int a, int b, bool collide);
+    uint16_t layerMask(int layer) const { return layerMasks_[static_cast<size_t>(layer & 15)]; }
 
     b2World& world() { return *world_; }
     size_t bodyCount() const;
@@ -83,6 +88,7 @@ private:
     std::vector<RigidBody*> bodies_;
     std::vector<Collider*> staticColliders_;
     b2Body* ground_ = nullptr;
+    std::array<uint16_t, 16> layerMasks_;
 };
 
 }  // namespace plat

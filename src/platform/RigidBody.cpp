@@ -32,6 +32,7 @@ void RigidBody::setKinematic(bool kinematic) {
     bodyType = kinematic ? BodyType::Kinematic : BodyType::Dynamic;
     if (!body_) return;
     body_->SetGravityScale(kinematic ? 0 : gravityScale);
+    body_->SetSleepingAllowed(!kinematic);
     if (kinematic) {
         body_->SetLinearVelocity({0, 0});
         body_->SetAngularVelocity(0);

@@ -267,7 +267,7 @@ bool SceneLoader::readBuildList(std::vector<std::string>& files, std::string& er
             error = label + ": /scenes/" + std::to_string(i) + ": expected a file name";
             return false;
         }
-        files.push_back(f.get<std::string>());
+        files.push_back("scenes/" + f.get<std::string>());
     }
     return true;
 }
