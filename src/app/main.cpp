@@ -12,6 +12,7 @@
 #include "app/Replay.h"
 #include "app/StateHash.h"
 #include "platform/Audio.h"
+#include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -37,6 +38,7 @@ struct Options {
     std::string screenshot;
     std::string logFile;
     bool printState = false;
+    double now = -1;
     int width = 1280, height = 720;
 };
 
@@ -105,6 +107,7 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", opt.screenshot, "PNG file of the last frame");
     cli.add_option("--log-file", opt.logFile, "also write the log to this file");
     cli.add_flag("--print-state", opt.printState, "print a hash of every body's position at exit");
+    cli.add_option("--now", opt.now, "the clock of this run, in seconds since 1970-01-01 UTC")->check(CLI::NonNegativeNumber);
     CLI11_PARSE(cli, argc, argv);
 
     plat::Log::configure(opt.logFile, opt.headless);
@@ -119,6 +122,7 @@ int main(int argc, char** argv) {
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
     plat::Random::seed(opt.seed);
+    if (opt.now >= 0) plat::Clock::set(opt.now);
     plat::Screen::setSize(opt.width, opt.height);
     plat::SceneLoader::setAssetsDir(opt.assets);
 
