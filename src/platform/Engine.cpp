@@ -49,6 +49,13 @@ bool Engine::loadSceneNow(int index, std::string& error) {
 
 void Engine::loadScene(int index) { instance().pendingLoad_ = index; }
 
+void Engine::setScene(std::unique_ptr<Scene> scene) {
+    if (scene_) scene_->unloadAll();
+    UiEvents::reset();
+    scene_ = std::move(scene);
+    accumulator_ = 0;
+}
+
 void Engine::frame(float realDelta) {
     Time::beginFrame(realDelta);
     Scene* s = scene_.get();

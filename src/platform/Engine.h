@@ -24,6 +24,8 @@ public:
     int activeSceneIndex() const;
     int sceneCount() const { return static_cast<int>(sceneFiles_.size()); }
     Scene* scene() const { return scene_.get(); }
+    // Runs a scene built elsewhere (tests, benchmarks, tools) in place of the running one.
+    void setScene(std::unique_ptr<Scene> scene);
 
     void frame(float realDelta);
     // Drawing is the program's business; the engine calls it at the right moment of the frame.
