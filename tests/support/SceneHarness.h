@@ -1,0 +1,72 @@
+#pragma once
+// Runs a small scene through the engine's real frame loop, for unit tests of scripts and of the
+// engine layer. The scene is given as scene-file JSON, so tests read like the scenes they check.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/PhysicsWorld.h"
+#include "platform/SaveStore.h"
+#include "platform/Scene.h"
+#include "platform/SceneLoader.h"
+#include "platform/Time.h"
+
+class SceneHarness {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    explicit SceneHarness(const std::string& sceneJson) {
+        plat::Time::reset();
+        plat::Input::reset();
+        plat::Log::clearRecent();
+        plat::SaveStore::shared().clearAll();
+        plat::PhysicsWorld::setGravity({0, -9.81f});
+        auto scene = std::make_unique<plat::Scene>("test", 1);
+        std::string error;
+        loaded_ = plat::SceneLoader::loadText(*scene, sceneJson, "test.json", error);
+        error_ = error;
+        scene_ = scene.get();
+        plat::Engine::instance().setScene(std::move(scene));
+    }
+    ~SceneHarness() { plat::Engine::instance().setScene(nullptr); }
+
+    bool loaded() const { return loaded_; }
+    const std::string& error() const { return error_; }
+    plat::Scene& scene() { return *scene_; }
+
+    plat::SceneObject* object(const std::string& path) {
+        plat::SceneObject* o = scene_->find(path);
+        EXPECT_NE(o, nullptr) << "no object " << path;
+        return o;
+    }
+    template <typename T>
+    T* get(const std::string& path) {
+        plat::SceneObject* o = object(path);
+        return o ? o->getComponent<T>() : nullptr;
+    }
+
+    void frame(float dt = kFrame) { plat::Engine::instance().frame(dt); }
+    void frames(int n, float dt = kFrame) {
+        for (int i = 0; i < n; ++i) frame(dt);
+    }
+    void runFor(double seconds, float dt = kFrame) {
+        const double end = plat::Time::realtimeSinceStartup() + seconds;
+        while (plat::Time::realtimeSinceStartup() < end - 1e-9) frame(dt);
+    }
+
+    // A press at a screen point (pixels, top-left origin, as SDL gives them), seen by the next frame.
+    static void press(float x, float y) {
+        plat::Input::pushPointerMove(x, y);
+        plat::Input::pushPointer(true, x, y);
+    }
+    static void release(float x, float y) { plat::Input::pushPointer(false, x, y); }
+
+private:
+    plat::Scene* scene_ = nullptr;
+    bool loaded_ = false;
+    std::string error_;
+};
