@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "app/Replay.h"
@@ -37,6 +38,7 @@ struct Options {
     std::string replay;
     std::string screenshot;
     std::string logFile;
+    std::string commitLog;
     bool printState = false;
     double now = -1;
     int width = 1280, height = 720;
@@ -91,6 +93,21 @@ bool pumpEvents(plat::Engine& engine) {
     return true;
 }
 
+// Appends "frame N money M" after every save commit that reached the file, handed to the kernel at
+// once but never synced: a process killed at any moment leaves a record of what its save file must
+// hold from then on, which is what the kill test checks the file against.
+bool logCommitsTo(const std::string& path) {
+    std::FILE* opened = std::fopen(path.c_str(), "a");
+    if (!opened) return false;
+    std::shared_ptr<std::FILE> file(opened, [](std::FILE* f) { std::fclose(f); });
+    plat::SaveStore::shared().setCommitListener([file](const plat::SaveStore& store) {
+        std::fprintf(file.get(), "frame %lld money %d\n", static_cast<long long>(plat::Time::frameCount()),
+                     store.getInt("money"));
+        std::fflush(file.get());
+    });
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -106,6 +123,7 @@ int main(int argc, char** argv) {
     cli.add_option("--replay", opt.replay, "JSON Lines file of timed input events");
     cli.add_option("--screenshot", opt.screenshot, "PNG file of the last frame");
     cli.add_option("--log-file", opt.logFile, "also write the log to this file");
+    cli.add_option("--commit-log", opt.commitLog, "append \"frame N money M\" to this file after every save commit");
     cli.add_flag("--print-state", opt.printState, "print a hash of every body's position at exit");
     cli.add_option("--now", opt.now, "the clock of this run, in seconds since 1970-01-01 UTC")->check(CLI::NonNegativeNumber);
     CLI11_PARSE(cli, argc, argv);
@@ -126,6 +144,10 @@ int main(int argc, char** argv) {
     plat::Screen::setSize(opt.width, opt.height);
     plat::SceneLoader::setAssetsDir(opt.assets);
 
+    if (!opt.commitLog.empty() && !logCommitsTo(opt.commitLog)) {
+        std::fprintf(stderr, "cannot open the commit log %s\n", opt.commitLog.c_str());
+        return 1;
+    }
     plat::SaveStore::shared().open(opt.save.empty() ? defaultSavePath() : opt.save);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) plat::Audio::open();
 

@@ -495,6 +495,7 @@ void SaveStore::commit(bool fullSync) {
         if (commitFailing_) Log::infof("save file {}: writing works again", path_);
         commitFailing_ = false;
         dirtyKeys_.clear();
+        if (commitListener_) commitListener_(*this);
         return;
     }
     // The dirty marks stay, so the next commit writes the same changes again.

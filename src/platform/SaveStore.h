@@ -61,6 +61,9 @@ public:
     bool hasPendingChanges() const { return !dirtyKeys_.empty(); }
     // Writes the WAL back into the main file; called at moments the game chooses (scene load, pause).
     void checkpoint();
+    // Called after every commit that reached the file, so a crash test can record what the file must
+    // hold from then on. One listener; an empty function removes it.
+    void setCommitListener(std::function<void(const SaveStore&)> listener) { commitListener_ = std::move(listener); }
 
     // Every key with its value, sorted by key (for tests and support).
     std::vector<Entry> entries() const;
@@ -92,6 +95,7 @@ private:
     sqlite3_stmt* rollback_ = nullptr;
     sqlite3_stmt* checkpoint_ = nullptr;
     bool commitFailing_ = false;  // a failed commit is logged once, not on every retried frame
+    std::function<void(const SaveStore&)> commitListener_;
 };
 
 }  // namespace plat
