@@ -84,6 +84,12 @@ void TweenManager::update(float gameDelta, float realDelta) {
     incoming_.clear();
 }
 
+size_t TweenManager::count() const {
+    auto running = [](const Tween& t) { return !t.done; };
+    return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), running) +
+                               std::count_if(incoming_.begin(), incoming_.end(), running));
+}
+
 void TweenManager::clear() {
     tweens_.clear();
     incoming_.clear();

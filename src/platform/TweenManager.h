@@ -29,7 +29,8 @@ public:
     bool isRunning(TweenHandle handle) const;
     void update(float gameDelta, float realDelta);
     void clear();
-    size_t count() const { return tweens_.size() + incoming_.size(); }
+    // Tweens still running (stopped and finished ones leave at the next update).
+    size_t count() const;
 
     static float evaluate(Ease ease, float t);
 
