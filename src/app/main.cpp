@@ -57,7 +57,24 @@ std::string keyName(SDL_Keycode code) {
     return name;
 }
 
-// Window and mouse events into the engine; false when the player closed the window.
+// Fingers: the first one down is the pointer (and touch 0); the others are further touches, for
+// gestures such as a pinch. SDL gives finger positions as fractions of the window.
+void pushTouch(const SDL_TouchFingerEvent& f) {
+    static SDL_FingerID pointerFinger = -1;
+    const float x = f.x * static_cast<float>(plat::Screen::width());
+    const float y = f.y * static_cast<float>(plat::Screen::height());
+    const int kind = f.type == SDL_FINGERDOWN ? 0 : f.type == SDL_FINGERMOTION ? 1 : 2;
+    if (kind == 0 && pointerFinger < 0) pointerFinger = f.fingerId;
+    if (f.fingerId == pointerFinger) {
+        plat::Input::pushPointerMove(x, y);
+        if (kind != 1) plat::Input::pushPointer(kind == 0, x, y);
+        if (kind == 2) pointerFinger = -1;
+        return;
+    }
+    plat::Input::pushFinger(static_cast<int>(f.fingerId & 0x7FFFFFFF), kind, x, y);
+}
+
+// Window, mouse and touch events into the engine; false when the player closed the window.
 bool pumpEvents(plat::Engine& engine) {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
@@ -65,15 +82,20 @@ bool pumpEvents(plat::Engine& engine) {
             case SDL_QUIT: return false;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
-                if (ev.button.button == SDL_BUTTON_LEFT) {
+                // On a touch screen the first finger is the pointer; SDL's mouse copy of it is dropped.
+                if (ev.button.button == SDL_BUTTON_LEFT && ev.button.which != SDL_TOUCH_MOUSEID) {
                     float x = static_cast<float>(ev.button.x), y = static_cast<float>(ev.button.y);
                     plat::Input::pushPointerMove(x, y);
                     plat::Input::pushPointer(ev.type == SDL_MOUSEBUTTONDOWN, x, y);
                 }
                 break;
             case SDL_MOUSEMOTION:
-                plat::Input::pushPointerMove(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));
+                if (ev.motion.which != SDL_TOUCH_MOUSEID)
+                    plat::Input::pushPointerMove(static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y));
                 break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: pushTouch(ev.tfinger); break;
             case SDL_KEYDOWN:
                 if (!ev.key.repeat) plat::Input::pushKey(keyName(ev.key.keysym.sym), true);
                 break;
