@@ -7,13 +7,6 @@
 #include "platform/Time.h"
 #include "platform/TypeRegistry.h"
 
-void ShoutScript::start() { currentAmmo = ammo; }
-
-plat::Sequence ShoutScript::reload() {
-    co_await plat::gameSeconds(realoadTime);
-    currentAmmo = ammo;
-}
-
 void ShoutScript::update() {
     if (currentAmmo <= 0) {
         startSequence(reload());
@@ -21,8 +14,7 @@ void ShoutScript::update() {
         return;
     }
     if (timeBtwShots <= 0) {
-        const plat::Vec3 muzzle = shotPoint ? shotPoint->transform().position() : transform().position();
-        scene()->spawn(bullet, muzzle, transform().rotation());
+        scene()->spawn(bullet, muzzle(), transform().rotation());
         timeBtwShots = startTimeBtwShots;
         --currentAmmo;
         plat::Log::info("число пуль ==  " + std::to_string(currentAmmo));
@@ -31,10 +23,4 @@ void ShoutScript::update() {
     }
 }
 
-RAGROOM_TYPE(ShoutScript) {
-    t.field("bullet", &ShoutScript::bullet);
-    t.field("shotPoint", &ShoutScript::shotPoint);
-    t.field("startTimeBtwShots", &ShoutScript::startTimeBtwShots);
-    t.field("ammo", &ShoutScript::ammo);
-    t.field("realoadTime", &ShoutScript::realoadTime);
-}
+RAGROOM_TYPE(ShoutScript) { describeGun(t); }
