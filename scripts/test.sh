@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the game and its tests twice and runs every test of both builds:
+#   debug  (build/debug)  plain debug build, warnings on
+#   asan   (build/asan)   address and undefined-behaviour sanitizers
+# Installs what is missing first. Exits non-zero when a build breaks or any test fails.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$root"
+
+bash scripts/install-deps.sh
+
+# Tests that open a real window need an X server; without a display, each ctest run gets its own Xvfb.
+run_ctest() {
+  local preset=$1
+  local ctest_cmd=(ctest --preset "$preset" --output-on-failure -j2 --timeout 600)
+  if [ -z "${DISPLAY:-}" ]; then
+    xvfb-run -a "${ctest_cmd[@]}"
+  else
+    "${ctest_cmd[@]}"
+  fi
+}
+
+failed=()
+for preset in debug asan; do
+  echo "== $preset: build"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+  echo "== $preset: tests"
+  # A failing build stops the script (set -e); failing tests are collected so both builds report.
+  run_ctest "$preset" || failed+=("$preset")
+done
+
+if [ ${#failed[@]} -ne 0 ]; then
+  echo "FAILED: tests of ${failed[*]}" >&2
+  exit 1
+fi
+echo "All tests passed (debug and asan)."
