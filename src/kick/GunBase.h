@@ -4,6 +4,11 @@
 #include "platform/Script.h"
 #include "platform/Template.h"
 
+namespace plat {
+template <typename T>
+class TypeBuilder;
+}
+
 class GunBase : public plat::Script {
 public:
     plat::Template bullet;
