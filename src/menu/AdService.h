@@ -31,12 +31,12 @@ public:
     // Shows an interstitial and returns at once. Never on the app's very first launch.
     void ShowInterstitial();
     // The same, then `closed` runs once the ad has left the screen, or at once when none was shown.
-    void ShowInterstitial(const plat::Component& owner, std::function<void()> closed);
+    void ShowInterstitial(plat::Component& owner, std::function<void()> closed);
     // Shows a rewarded video. `complete` runs on the main thread each time a video is reported
     // watched to the end, until a later request replaces it; never for a video closed early, not
     // shown, or with no video ready. `closed`, when given, runs once for this request: when the
     // video leaves the screen, or at once when it could not be shown.
-    void ShowRewarded(const plat::Component& owner, std::function<void()> complete, ClosedAction closed = {});
+    void ShowRewarded(plat::Component& owner, std::function<void()> complete, ClosedAction closed = {});
     void ShowBanner(plat::AdsBannerPosition position);
     void HideBanner();
 
@@ -54,9 +54,11 @@ private:
         ClosedAction run;
     };
     void Init();
-    void subscribeLastAction();
-    void onAdClosed(plat::AdKind kind, bool watched);
-    static void runClose(OwnedClose close, bool watched);
+    static void noteLaunch();
+    static bool showInterstitialNow();
+    static void subscribeLastAction();
+    static void onAdClosed(plat::AdKind kind, bool watched);
+    static void runClose(const OwnedClose& close, bool watched);
 
     bool dropped_ = false;  // a copy from a later scene: it never starts
 

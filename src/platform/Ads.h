@@ -28,10 +28,10 @@ public:
     static void setDeliverOnMainThread(bool on) { deliverOnMainThread_ = on; }
     static bool deliverOnMainThread() { return deliverOnMainThread_; }
 
-    // The engine's per-frame moment: runs the live manager's clock, lets the overlay take the
-    // pointer, then delivers the queued reports. True when an ad covers the screen and took the
-    // pointer, so the scene must not see it.
-    static bool frame(float realDelta);
+    // The engine's per-frame moment: runs the live manager's clock; while an ad covers the screen
+    // it takes the pointer (the close button, or Escape) so the scene sees none; then delivers the
+    // queued reports.
+    static void frame(float realDelta);
     static void appFocus(bool focused);
     // Forgets the live manager and restores the defaults (between tests).
     static void reset();

@@ -6,6 +6,7 @@
 // Reports (a rewarded video watched to the end, an ad closed) are queued and delivered by
 // `dispatchEvents`, which the engine calls once per frame on the main thread, unless the service
 // was told to deliver them where they arise (Ads::setDeliverOnMainThread(false)).
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +52,8 @@ public:
     // Whole seconds left on the rewarded video's countdown (0 once it ran out).
     int rewardedSecondsLeft() const;
     std::vector<std::shared_ptr<const AdsBannerView>> visibleBanners() const;
+    // How many ads of a kind went on screen in this run.
+    int shownCount(AdKind kind) const { return shown_[static_cast<size_t>(kind)]; }
 
     // What the player does: the video runs to its end, or the close button is pressed.
     void completeShowing();
@@ -85,6 +88,7 @@ private:
     std::vector<std::pair<int, ClosedListener>> closedListeners_;
     int nextToken_ = 1;
     std::vector<std::function<void()>> pendingEvents_;
+    std::array<int, 4> shown_{};
 };
 
 }  // namespace plat

@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include "platform/Ads.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
@@ -59,14 +60,18 @@ void Engine::setScene(std::unique_ptr<Scene> scene) {
 void Engine::frame(float realDelta) {
     Time::beginFrame(realDelta);
     Scene* s = scene_.get();
-    if (s) {
-        s->runPendingStarts();
+    const auto eachScene = [this, s](auto&& phase) {
+        if (s) phase(*s);
+        if (kept_) phase(*kept_);
+    };
+    eachScene([](Scene& sc) { sc.runPendingStarts(); });
+    if (s || kept_) {
         const float frameDelta = Time::deltaTime();
         accumulator_ += frameDelta;
         int steps = 0;
         while (accumulator_ >= Time::kFixedStep - 1e-6 && steps < kMaxPhysicsStepsPerFrame) {
             Time::setFixedStepTime(Time::kFixedStep);
-            s->physicsStep(Time::kFixedStep);
+            eachScene([](Scene& sc) { sc.physicsStep(Time::kFixedStep); });
             accumulator_ -= Time::kFixedStep;
             ++steps;
         }
@@ -75,15 +80,16 @@ void Engine::frame(float realDelta) {
         Time::restoreFrameDelta(frameDelta);
     }
     Input::sample(Time::unscaledDeltaTime());
-    if (s) {
-        UiEvents::process(*s);
-        s->runPendingStarts();
-        s->update();
-        s->resumeSequences();
-        s->updateTweens(Time::deltaTime(), Time::unscaledDeltaTime());
-    }
+    // An ad on screen takes the pointer before the scene's interface can see it; its reports reach
+    // the scripts here, on the main thread, before the each-frame hooks.
+    Ads::frame(Time::unscaledDeltaTime());
+    if (s) UiEvents::process(*s);
+    eachScene([](Scene& sc) { sc.runPendingStarts(); });
+    eachScene([](Scene& sc) { sc.update(); });
+    eachScene([](Scene& sc) { sc.resumeSequences(); });
+    eachScene([](Scene& sc) { sc.updateTweens(Time::deltaTime(), Time::unscaledDeltaTime()); });
     if (draw_) draw_();
-    if (s) s->processDestroys();
+    eachScene([](Scene& sc) { sc.processDestroys(); });
     SaveStore::shared().commitIfChanged();
     if (pendingLoad_ >= 0) {
         const int index = pendingLoad_;
@@ -93,8 +99,21 @@ void Engine::frame(float realDelta) {
     }
 }
 
+bool Engine::keepAcrossLoads(SceneObject& root) {
+    Scene* from = root.scene();
+    if (from && from == kept_.get()) return true;
+    if (!from || root.transform().parent()) {
+        Log::warnf("{} cannot outlive scene loads: only root objects of a scene can", root.path());
+        return false;
+    }
+    if (!kept_) kept_ = std::make_unique<Scene>("kept across loads", -1);
+    from->moveRootTo(root, *kept_);
+    return true;
+}
+
 void Engine::appPause(bool paused) {
     if (scene_) scene_->broadcastAppPause(paused);
+    if (kept_) kept_->broadcastAppPause(paused);
     if (paused) {
         SaveStore::shared().commitIfChanged();
         SaveStore::shared().checkpoint();
@@ -103,16 +122,21 @@ void Engine::appPause(bool paused) {
 
 void Engine::appFocus(bool focused) {
     if (scene_) scene_->broadcastAppFocus(focused);
+    if (kept_) kept_->broadcastAppFocus(focused);
+    Ads::appFocus(focused);
 }
 
 void Engine::appQuit() {
     if (scene_) scene_->broadcastAppQuit();
+    if (kept_) kept_->broadcastAppQuit();
     SaveStore::shared().commitIfChanged();
 }
 
 void Engine::shutdown() {
     if (scene_) scene_->unloadAll();
     scene_.reset();
+    if (kept_) kept_->unloadAll();
+    kept_.reset();
     SaveStore::shared().commitIfChanged();
     SaveStore::shared().checkpoint();
 }

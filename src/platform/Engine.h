@@ -1,7 +1,10 @@
 #pragma once
 // The frame loop and the scene list. One frame: physics steps (fixed 0.02 s of game time), input
-// sampling and interface events, each-frame hooks, due timed sequences, tweens, drawing, deferred
-// destroys, the save store commit, then a pending scene load.
+// sampling, the ad overlay and interface events, each-frame hooks, due timed sequences, tweens,
+// drawing, deferred destroys, the save store commit, then a pending scene load.
+//
+// Objects kept across loads live in a second scene that no load replaces; every phase runs it
+// right after the running scene's, and the renderer draws its interface on top.
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,6 +13,7 @@
 namespace plat {
 
 class Scene;
+class SceneObject;
 
 class Engine {
 public:
@@ -26,6 +30,13 @@ public:
     Scene* scene() const { return scene_.get(); }
     // Runs a scene built elsewhere (tests, benchmarks, tools) in place of the running one.
     void setScene(std::unique_ptr<Scene> scene);
+
+    // Moves a root object, with its children, out of its scene so that no scene load ends it; it
+    // lives until shutdown. Timed sequences and tweens it started before the move end with its old
+    // scene. False (with a log line) for an object that is not a root.
+    bool keepAcrossLoads(SceneObject& root);
+    // The scene of the kept objects; null until something is kept.
+    Scene* keptScene() const { return kept_.get(); }
 
     void frame(float realDelta);
     // Drawing is the program's business; the engine calls it at the right moment of the frame.
@@ -45,6 +56,7 @@ public:
 private:
     std::vector<std::string> sceneFiles_;
     std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Scene> kept_;
     std::function<void()> draw_;
     int pendingLoad_ = -1;
     double accumulator_ = 0;

@@ -42,6 +42,8 @@ public:
     static void pushKey(const std::string& name, bool down);
     // Applies what arrived since the last frame; `dt` drives the smoothed axis.
     static void sample(float dt);
+    // Something covering the whole screen (an ad) took this frame's pointer: the scene sees none.
+    static void consumePointer() { pointerDown_ = pointerUp_ = pointerHeld_ = false; }
     static void reset();
 
 private:

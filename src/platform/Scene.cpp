@@ -63,7 +63,8 @@ void Scene::wake(Script& script) {
     script.awake();
     if (script.isActiveAndEnabled()) {
         script.onEnable();
-        queueStart(script);
+        // Its "when created" hook may have moved the object to the scene kept across loads.
+        script.scene()->queueStart(script);
     }
 }
 
@@ -186,6 +187,32 @@ void Scene::unloadAll() {
     pendingDestroys_.clear();
     scheduler_.clear();
     if (tweens_) tweens_->clear();
+}
+
+void Scene::moveRootTo(SceneObject& root, Scene& target) {
+    std::vector<SceneObject*> subtree;
+    collectSubtree(&root, subtree);
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) physics_->detach(**it);
+    for (SceneObject* o : subtree) {
+        auto owned = std::find_if(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
+        target.objects_.push_back(std::move(*owned));
+        objectsDirty_ = true;
+        o->scene_ = &target;
+        for (auto& c : o->components_) {
+            auto* s = dynamic_cast<Script*>(c.get());
+            if (!s) continue;
+            if (auto it = std::find(scripts_.begin(), scripts_.end(), s); it != scripts_.end()) *it = nullptr;
+            scriptsDirty_ = true;
+            target.scripts_.push_back(s);
+            for (auto& pending : pendingStarts_)
+                if (pending.get() == s) pending.reset();
+            if (s->awoken_) target.queueStart(*s);
+        }
+    }
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), &root), roots_.end());
+    target.roots_.push_back(&root);
+    for (SceneObject* o : subtree) target.physics_->attach(*o);
+    for (SceneObject* o : subtree) target.physics_->attachJoints(*o);
 }
 
 void Scene::forEachObject(const std::function<void(SceneObject&)>& fn) const {

@@ -77,6 +77,9 @@ public:
     void broadcastAppQuit();
     // Destroys everything now (scene unload).
     void unloadAll();
+    // Hands a root object and its children over to `target`, bodies included; the engine's way of
+    // keeping an object across scene loads.
+    void moveRootTo(SceneObject& root, Scene& target);
 
     // Called by SceneObject and Component when something is switched on or off.
     void onParentChanged(SceneObject& object, SceneObject* newParent);

@@ -42,16 +42,29 @@ void UiInputField::setText(const std::string& t) {
 void UiButton::click() {
     if (!interactable || !isActiveAndEnabled()) return;
     if (!clickSound.empty()) Audio::playClip(clickSound.path);
-    // Bindings run in order; one may switch this button's object off, the rest still run, as the
+    callBindings(onClick, "button " + gameObject()->path());
+}
+
+void callBindings(const std::vector<ButtonBinding>& bindings, const std::string& owner) {
+    // Bindings run in order; one may switch its owner's object off, the rest still run, as the
     // scene designer lined them up.
-    for (const ButtonBinding& b : onClick) {
+    for (const ButtonBinding& b : bindings) {
         Component* target = b.target.get();
         if (!target || !b.op) {
-            Log::warnf("button {}: its target {} is gone", gameObject()->path(), b.description);
+            Log::warnf("{}: its target {} is gone", owner, b.description);
             continue;
         }
         b.op->call(*target, b.arg);
     }
+    std::erase_if(codeActions_, [](const CodeAction& a) { return !a.owner.get(); });
+    // Copied: an action may add another one.
+    const std::vector<CodeAction> actions = codeActions_;
+    for (const CodeAction& a : actions)
+        if (a.owner.get()) a.run();
+}
+
+void UiButton::addOnClick(const Tracked& owner, std::function<void()> action) {
+    codeActions_.push_back({Ref<const Tracked>(&owner), std::move(action)});
 }
 
 bool FieldCodec<ButtonBinding>::read(const nlohmann::json& j, ButtonBinding& out, LoadContext& ctx, const std::string& path) {
