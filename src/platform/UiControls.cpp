@@ -43,6 +43,11 @@ void UiButton::click() {
     if (!interactable || !isActiveAndEnabled()) return;
     if (!clickSound.empty()) Audio::playClip(clickSound.path);
     callBindings(onClick, "button " + gameObject()->path());
+    std::erase_if(codeActions_, [](const CodeAction& a) { return !a.owner.get(); });
+    // Copied: an action may add another one.
+    const std::vector<CodeAction> actions = codeActions_;
+    for (const CodeAction& a : actions)
+        if (a.owner.get()) a.run();
 }
 
 void callBindings(const std::vector<ButtonBinding>& bindings, const std::string& owner) {
@@ -56,11 +61,6 @@ void callBindings(const std::vector<ButtonBinding>& bindings, const std::string&
         }
         b.op->call(*target, b.arg);
     }
-    std::erase_if(codeActions_, [](const CodeAction& a) { return !a.owner.get(); });
-    // Copied: an action may add another one.
-    const std::vector<CodeAction> actions = codeActions_;
-    for (const CodeAction& a : actions)
-        if (a.owner.get()) a.run();
 }
 
 void UiButton::addOnClick(const Tracked& owner, std::function<void()> action) {
