@@ -9,14 +9,24 @@
 #include "platform/Scene.h"
 #include "platform/TypeRegistry.h"
 
-void ObgCompanion::awake() { instance = plat::Ref<ObgCompanion>(this); }
+void ObgCompanion::awake() {
+    instance = plat::Ref<ObgCompanion>(this);
+    Dostup();
+}
 
 void ObgCompanion::start() {
+    findTarget();
+    setShown(Panel_win, false);
+}
+
+void ObgCompanion::findTarget() {
     if (PlayerKick* target = scene()->findObjectOfType<PlayerKick>()) Personag = plat::Ref<plat::SceneObject>(target->gameObject());
-    if (plat::SceneObject* panel = Panel_win.get()) panel->setActive(false);
 }
 
 void ObgCompanion::Dead() {
+    // An arena that opens on its character choice has no active target at start; the target is
+    // then the character that was switched on since.
+    if (!Personag || !Personag->activeInHierarchy()) findTarget();
     plat::SceneObject* ragdoll = Personag.get();
     if (!ragdoll) {
         plat::Log::warn("round end: the arena has no target to take apart");
@@ -29,12 +39,18 @@ void ObgCompanion::Dead() {
 }
 
 void ObgCompanion::ExplodeSequence() {
-    if (plat::SceneObject* panel = Panel_win.get()) panel->setActive(true);
+    setShown(Panel_win, true);
     if (plat::UiText* label = Money_End.get())
         label->setText("+" + std::to_string(plat::SaveStore::shared().getInt("+moneyOnGame")));
 }
 
 RAGROOM_TYPE(ObgCompanion) {
+    describeItemPanel(t);
+    t.field("_ScoreUpdateCounter", &ObgCompanion::_ScoreUpdateCounter);
     t.field("Panel_win", &ObgCompanion::Panel_win);
     t.field("Money_End", &ObgCompanion::Money_End);
+    t.field("GameUi", &ObgCompanion::GameUi);
+    t.op("Back_Game", &ObgCompanion::Back_Game);
+    t.op("ExampleOpenRewardAd", &ObgCompanion::ExampleOpenRewardAd);
+    t.op("Rewarded", &ObgCompanion::Rewarded);
 }

@@ -1,0 +1,31 @@
+#include "unlocks/ArenaCharacterPanel.h"
+
+#include "platform/Log.h"
+#include "platform/SaveStore.h"
+#include "platform/SceneObject.h"
+
+void ArenaCharacterPanel::prepareCharacters() { switchCharactersOff(); }
+
+void ArenaCharacterPanel::switchCharactersOff() {
+    for (const auto& character : Person) setShown(character, false);
+}
+
+void ArenaCharacterPanel::take_Pers(int id) {
+    if (!chooseEntry(id)) return;
+    plat::SaveStore::shared().setInt("Pers_ID", id);
+    Play();
+}
+
+void ArenaCharacterPanel::Play() {
+    setShown(Game_UI, true);
+    setShown(Choice_UI, false);
+    const int id = plat::SaveStore::shared().getInt("Pers_ID");
+    switchCharactersOff();
+    plat::SceneObject* chosen = id >= 0 && id < static_cast<int>(Person.size()) ? Person[static_cast<size_t>(id)].get() : nullptr;
+    if (!chosen) {
+        plat::Log::warnf("{}: \"Pers_ID\" {} names no character of this panel (it has {}); no character is shown",
+                         gameObject()->path(), id, Person.size());
+        return;
+    }
+    chosen->setActive(true);
+}
