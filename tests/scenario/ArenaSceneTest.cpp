@@ -1,0 +1,74 @@
+// The real arena scene file, driven in-process through the same input path the program uses, for
+// what only the screen shows: the health bar and label, the win panel and the ragdoll coming apart.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "kick/PlayerKick.h"
+#include "platform/HingeJoint.h"
+#include "platform/UiEvents.h"
+#include "support/SceneHarness.h"
+
+namespace {
+
+std::string arenaText() {
+    std::ifstream in(std::string(RAGROOM_SOURCE_ASSETS) + "/scenes/arena.json");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::string label(SceneHarness& arena, const std::string& path) {
+    const auto* text = arena.get<plat::UiText>(path);
+    return text ? text->text : "(no label at " + path + ")";
+}
+
+}  // namespace
+
+TEST(ArenaScene, RocketsTakeTheHealthDownUntilTheRagdollFallsApartBehindTheWinPanel) {
+    SceneHarness arena(arenaText());
+    ASSERT_TRUE(arena.loaded()) << arena.error();
+    arena.frames(2);
+    PlayerKick* target = PlayerKick::instance.get();
+    ASSERT_NE(target, nullptr);
+    plat::SceneObject* panel = arena.object("Canvas/WinPanel");
+    plat::SceneObject* head = arena.object("Target/Head");
+    ASSERT_TRUE(panel && head);
+    EXPECT_FALSE(panel->activeInHierarchy());
+    EXPECT_EQ(label(arena, "Canvas/Health/Label"), "150.00/150");
+    const float hangingHeadY = head->transform().position().y;
+
+    ASSERT_TRUE(plat::UiEvents::clickByName(arena.scene(), "Slot6"));
+    // Rockets from alternating sides, a little off the target so the press grabs nothing.
+    std::string lastLabelAlive;
+    for (int shot = 0; shot < 16 && !target->dead; ++shot) {
+        const float x = shot % 2 ? 820.0f : 460.0f;
+        SceneHarness::press(x, 260);
+        arena.frame();
+        SceneHarness::release(x, 260);
+        for (int f = 0; f < 24 && !target->dead; ++f) {
+            lastLabelAlive = label(arena, "Canvas/Health/Label");
+            arena.frame();
+        }
+    }
+    ASSERT_TRUE(target->dead) << "sixteen rockets did not kill the target";
+    EXPECT_NE(lastLabelAlive, "150.00/150") << "the label never showed the health going down";
+
+    const std::string earnedAtDeath = label(arena, "Canvas/WinPanel/Card/Earned");
+    arena.runFor(2.5);
+    EXPECT_TRUE(panel->activeInHierarchy());
+    EXPECT_EQ(label(arena, "Canvas/Health/Label"), lastLabelAlive) << "after death the label keeps the text from before the kill";
+    EXPECT_EQ(arena.get<plat::UiSlider>("Canvas/Health/Bar")->value(), 0.0f);
+    EXPECT_EQ(label(arena, "Canvas/WinPanel/Card/Earned"), earnedAtDeath) << "the panel keeps the total it opened with";
+    ASSERT_EQ(earnedAtDeath.substr(0, 1), "+");
+    EXPECT_GT(std::stoi(earnedAtDeath.substr(1)), 0);
+    EXPECT_LT(std::stoi(earnedAtDeath.substr(1)), plat::SaveStore::shared().getInt("+moneyOnGame"))
+        << "the killing hit and the death bonus pay after the panel opened";
+
+    std::vector<plat::HingeJoint*> joints;
+    arena.object("Target")->getComponentsInChildren(joints, true);
+    ASSERT_FALSE(joints.empty());
+    for (const plat::HingeJoint* joint : joints) EXPECT_FALSE(joint->enabled()) << joint->gameObject()->path();
+    EXPECT_LT(head->transform().position().y, hangingHeadY - 1.5f) << "the head still hangs where it was";
+}
