@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Ads.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -64,6 +65,13 @@ bool Replay::load(const std::string& path, std::string& error) {
                 error = where + "\"key\" needs a key name";
                 return false;
             }
+        } else if (j.contains("ad")) {
+            e.kind = "ad";
+            e.what = text("ad");
+            if (e.what != "complete" && e.what != "close") {
+                error = where + "\"ad\" must be \"complete\" or \"close\"";
+                return false;
+            }
         } else {
             error = where + "unknown event";
             return false;
@@ -97,6 +105,16 @@ bool Replay::tap(const std::string& name, plat::Scene& scene) {
     return true;
 }
 
+void Replay::finishAd(const Event& e) {
+    plat::AdsManager* ads = plat::Ads::current();
+    if (!ads || ads->showing() == plat::AdKind::None) {
+        plat::Log::warnf("replay at {:.2f} s: no ad on screen to {}", e.t, e.what);
+        return;
+    }
+    if (e.what == "complete") ads->completeShowing();
+    else ads->closeShowing();
+}
+
 void Replay::feed(double now, plat::Scene* scene) {
     if (releasePending_) {
         plat::Input::pushPointer(false, releaseX_, releaseY_);
@@ -114,6 +132,8 @@ void Replay::feed(double now, plat::Scene* scene) {
             }
         } else if (e.kind == "key") {
             plat::Input::pushKey(e.what, e.down);
+        } else if (e.kind == "ad") {
+            finishAd(e);
         } else if (!scene) {
             plat::Log::warnf("replay at {:.2f} s: no scene for \"{}\"", e.t, e.what);
         } else if (e.kind == "button") {

@@ -4,6 +4,7 @@
 //   {"t":1.0,"tap":"ObjectName"}                  press, and release a frame later, on that object
 //   {"t":1.2,"button":"ObjectName"}               click that interface button
 //   {"t":2.0,"key":"space","down":true}
+//   {"t":3.0,"ad":"complete"}                     the ad on screen runs to its end ("close": cut it)
 #include <string>
 #include <vector>
 
@@ -22,12 +23,13 @@ public:
 private:
     struct Event {
         double t = 0;
-        std::string kind;  // pointer, tap, button, key
-        std::string what;  // down/up/move, object name, key name
+        std::string kind;  // pointer, tap, button, key, ad
+        std::string what;  // down/up/move, object name, key name, complete/close
         float x = 0, y = 0;
         bool down = true;
     };
     bool tap(const std::string& name, plat::Scene& scene);
+    static void finishAd(const Event& e);
 
     std::vector<Event> events_;
     size_t next_ = 0;

@@ -12,6 +12,7 @@
 
 #include "app/Replay.h"
 #include "app/StateHash.h"
+#include "platform/Ads.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
@@ -41,6 +42,7 @@ struct Options {
     std::string commitLog;
     bool printState = false;
     double now = -1;
+    std::string ads = "local";
     int width = 1280, height = 720;
 };
 
@@ -148,6 +150,8 @@ int main(int argc, char** argv) {
     cli.add_option("--commit-log", opt.commitLog, "append \"frame N money M\" to this file after every save commit");
     cli.add_flag("--print-state", opt.printState, "print a hash of every body's position at exit");
     cli.add_option("--now", opt.now, "the clock of this run, in seconds since 1970-01-01 UTC")->check(CLI::NonNegativeNumber);
+    cli.add_option("--ads", opt.ads, "ad service: local (house ads), scripted (outcomes from the replay) or none")
+        ->check(CLI::IsMember({"local", "scripted", "none"}));
     CLI11_PARSE(cli, argc, argv);
 
     plat::Log::configure(opt.logFile, opt.headless);
@@ -163,6 +167,9 @@ int main(int argc, char** argv) {
     TTF_Init();
     plat::Random::seed(opt.seed);
     if (opt.now >= 0) plat::Clock::set(opt.now);
+    plat::AdsMode adsMode = plat::AdsMode::Local;
+    plat::Ads::parseMode(opt.ads, adsMode);
+    plat::Ads::setMode(adsMode);
     plat::Screen::setSize(opt.width, opt.height);
     plat::SceneLoader::setAssetsDir(opt.assets);
 
@@ -215,6 +222,8 @@ int main(int argc, char** argv) {
     engine.setDrawCallback([&] {
         if (!drawThisFrame || !engine.scene()) return;
         renderer.draw(*engine.scene());
+        if (plat::Scene* kept = engine.keptScene()) renderer.drawInterfaceLayer(*kept);
+        if (plat::AdsManager* ads = plat::Ads::current()) renderer.drawAds(*ads);
         if (!opt.screenshot.empty() && opt.frames >= 0 && frame == opt.frames - 1) {
             if (!renderer.saveScreenshot(opt.screenshot)) plat::Log::errorf("cannot write screenshot {}", opt.screenshot);
         }

@@ -73,23 +73,20 @@ bool AdService::showInterstitialNow() {
 
 void AdService::ShowInterstitial() { showInterstitialNow(); }
 
-void AdService::ShowInterstitial(plat::Component& owner, std::function<void()> closed) {
-    OwnedClose close{&owner, [closed = std::move(closed)](bool) { closed(); }};
-    if (showInterstitialNow()) _pendingClose = std::make_shared<OwnedClose>(std::move(close));
-    else runClose(close, false);
+bool AdService::ShowInterstitial(plat::Component& owner, std::function<void()> closed) {
+    if (!showInterstitialNow()) return false;
+    _pendingClose = std::make_shared<OwnedClose>(OwnedClose{&owner, [closed = std::move(closed)](bool) { closed(); }});
+    return true;
 }
 
-void AdService::ShowRewarded(plat::Component& owner, std::function<void()> complete, ClosedAction closed) {
-    OwnedClose close{&owner, std::move(closed)};
-    if (!_manager) {
-        runClose(close, false);
-        return;
-    }
+bool AdService::ShowRewarded(plat::Component& owner, std::function<void()> complete, ClosedAction closed) {
+    if (!_manager) return false;
     if (_lastAction) _manager->unsubscribeRewardedCompleted(_lastActionToken);
     _lastAction = std::make_shared<OwnedAction>(OwnedAction{&owner, std::move(complete)});
     subscribeLastAction();
-    if (_manager->showRewarded()) _pendingClose = std::make_shared<OwnedClose>(std::move(close));
-    else runClose(close, false);
+    if (!_manager->showRewarded()) return false;
+    _pendingClose = std::make_shared<OwnedClose>(OwnedClose{&owner, std::move(closed)});
+    return true;
 }
 
 void AdService::ShowBanner(plat::AdsBannerPosition position) {
@@ -111,10 +108,6 @@ void AdService::onAdClosed(plat::AdKind kind, bool watched) {
     if (kind == plat::AdKind::ReturnToApp || !_pendingClose) return;
     const OwnedClose close = std::move(*_pendingClose);
     _pendingClose.reset();
-    runClose(close, watched);
-}
-
-void AdService::runClose(const OwnedClose& close, bool watched) {
     if (close.run && close.owner.get()) close.run(watched);
 }
 

@@ -30,13 +30,13 @@ public:
 
     // Shows an interstitial and returns at once. Never on the app's very first launch.
     void ShowInterstitial();
-    // The same, then `closed` runs once the ad has left the screen, or at once when none was shown.
-    void ShowInterstitial(plat::Component& owner, std::function<void()> closed);
+    // The same; true when the ad went on screen, and then `closed` runs once it has left.
+    bool ShowInterstitial(plat::Component& owner, std::function<void()> closed);
     // Shows a rewarded video. `complete` runs on the main thread each time a video is reported
     // watched to the end, until a later request replaces it; never for a video closed early, not
-    // shown, or with no video ready. `closed`, when given, runs once for this request: when the
-    // video leaves the screen, or at once when it could not be shown.
-    void ShowRewarded(plat::Component& owner, std::function<void()> complete, ClosedAction closed = {});
+    // shown, or with no video ready. True when the video went on screen; then `closed`, when
+    // given, runs once it has left the screen.
+    bool ShowRewarded(plat::Component& owner, std::function<void()> complete, ClosedAction closed = {});
     void ShowBanner(plat::AdsBannerPosition position);
     void HideBanner();
 
@@ -58,7 +58,6 @@ private:
     static bool showInterstitialNow();
     static void subscribeLastAction();
     static void onAdClosed(plat::AdKind kind, bool watched);
-    static void runClose(const OwnedClose& close, bool watched);
 
     bool dropped_ = false;  // a copy from a later scene: it never starts
 

@@ -24,6 +24,11 @@ public:
     // this run has no ads (mode None) or the index is not configured.
     static std::shared_ptr<AdsManager> createManager(int index);
     static AdsManager* current() { return current_.lock().get(); }
+    // An interstitial, rewarded video or return-to-app ad is on screen.
+    static bool covering() {
+        const AdsManager* ads = current();
+        return ads && ads->showing() != AdKind::None;
+    }
 
     static void setDeliverOnMainThread(bool on) { deliverOnMainThread_ = on; }
     static bool deliverOnMainThread() { return deliverOnMainThread_; }

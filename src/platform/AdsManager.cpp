@@ -99,6 +99,10 @@ int AdsManager::rewardedSecondsLeft() const {
     return showing_ == AdKind::Rewarded ? static_cast<int>(std::ceil(std::max(0.0f, rewardedLeft_))) : 0;
 }
 
+float AdsManager::rewardedProgress() const {
+    return showing_ == AdKind::Rewarded ? std::clamp(1 - rewardedLeft_ / kRewardedSeconds, 0.0f, 1.0f) : 0;
+}
+
 std::vector<std::shared_ptr<const AdsBannerView>> AdsManager::visibleBanners() const {
     std::vector<std::shared_ptr<const AdsBannerView>> out;
     for (const auto& weak : banners_)

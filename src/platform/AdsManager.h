@@ -51,6 +51,8 @@ public:
     AdKind showing() const { return showing_; }
     // Whole seconds left on the rewarded video's countdown (0 once it ran out).
     int rewardedSecondsLeft() const;
+    // How much of the rewarded video has run, 0 to 1.
+    float rewardedProgress() const;
     std::vector<std::shared_ptr<const AdsBannerView>> visibleBanners() const;
     // How many ads of a kind went on screen in this run.
     int shownCount(AdKind kind) const { return shown_[static_cast<size_t>(kind)]; }

@@ -48,7 +48,15 @@ bool Engine::loadSceneNow(int index, std::string& error) {
     return true;
 }
 
-void Engine::loadScene(int index) { instance().pendingLoad_ = index; }
+bool Engine::loadScene(int index) {
+    Engine& engine = instance();
+    if (index < 0 || index >= engine.sceneCount()) {
+        Log::warnf("there is no scene {} to load (the game has {})", index, engine.sceneCount());
+        return false;
+    }
+    engine.pendingLoad_ = index;
+    return true;
+}
 
 void Engine::setScene(std::unique_ptr<Scene> scene) {
     if (scene_) scene_->unloadAll();
@@ -83,6 +91,12 @@ void Engine::frame(float realDelta) {
     // An ad on screen takes the pointer before the scene's interface can see it; its reports reach
     // the scripts here, on the main thread, before the each-frame hooks.
     Ads::frame(Time::unscaledDeltaTime());
+    // A full-screen ad takes the app's focus while it is up, as it does on phones: scripts hear the
+    // focus go and come back, so the sound stops under the ad and returns after it.
+    if (const bool covered = Ads::covering(); covered != adCovered_) {
+        adCovered_ = covered;
+        broadcastFocus(!covered);
+    }
     if (s) UiEvents::process(*s);
     eachScene([](Scene& sc) { sc.runPendingStarts(); });
     eachScene([](Scene& sc) { sc.update(); });
@@ -121,9 +135,13 @@ void Engine::appPause(bool paused) {
 }
 
 void Engine::appFocus(bool focused) {
+    broadcastFocus(focused);
+    Ads::appFocus(focused);
+}
+
+void Engine::broadcastFocus(bool focused) {
     if (scene_) scene_->broadcastAppFocus(focused);
     if (kept_) kept_->broadcastAppFocus(focused);
-    Ads::appFocus(focused);
 }
 
 void Engine::appQuit() {

@@ -23,8 +23,9 @@ public:
     bool init(std::string& error);
     // Loads a scene at once, replacing the running one; on failure the running scene stays.
     bool loadSceneNow(int index, std::string& error);
-    // Scripts ask for a scene load; it happens at the end of the current frame.
-    static void loadScene(int index);
+    // Scripts ask for a scene load; it happens at the end of the current frame. An index outside
+    // the build list is refused with a log line (false), and the running scene goes on.
+    static bool loadScene(int index);
     int activeSceneIndex() const;
     int sceneCount() const { return static_cast<int>(sceneFiles_.size()); }
     Scene* scene() const { return scene_.get(); }
@@ -58,7 +59,10 @@ private:
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Scene> kept_;
     std::function<void()> draw_;
+    void broadcastFocus(bool focused);
+
     int pendingLoad_ = -1;
+    bool adCovered_ = false;
     double accumulator_ = 0;
     static inline int targetFrameRate_ = 60;
 };

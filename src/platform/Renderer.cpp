@@ -5,6 +5,8 @@
 
 #include <SDL_image.h>
 
+#include "platform/AdsManager.h"
+#include "platform/AdsOverlayLayout.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/ParticleSystem.h"
@@ -14,6 +16,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Screen.h"
 #include "platform/SpriteRenderer.h"
+#include "platform/Time.h"
 #include "platform/UiButton.h"
 #include "platform/UiImage.h"
 #include "platform/UiSlider.h"
@@ -254,26 +257,30 @@ void Renderer::drawElements(SceneObject& object) {
         if (share * r.w >= 0.5f) fillRounded({r.x, r.y, r.w * share, r.h}, slider->cornerRadius, slider->fill);
     }
 
-    if (const UiText* text = object.getComponent<UiText>(); text && text->enabled() && !text->text.empty() && fontsOk_) {
-        int px = std::max(1, text->fontSize);
-        const int outline = std::max(0, text->outline);
-        if (text->fitToRect) px = fittedSize(text->text, px, text->bold, outline, r.w, r.h);
-        const SDL_Color fill = toSdl(text->color);
-        const TextEntry* e =
-            textTexture(text->text, px, text->bold, fill, outline, toSdl(text->outlineColor), static_cast<int>(text->align));
-        if (e && e->texture) {
-            // The outline may spill past the rect's side so the letters themselves line up with it.
-            float x = r.x + (r.w - static_cast<float>(e->w)) * 0.5f;
-            if (text->align == TextAlign::Left) x = r.x - static_cast<float>(outline);
-            else if (text->align == TextAlign::Right) x = r.x + r.w - static_cast<float>(e->w) + static_cast<float>(outline);
-            const float y = r.y + (r.h - static_cast<float>(e->h)) * 0.5f;
-            // Whole pixels keep glyphs sharp.
-            const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e->w), static_cast<float>(e->h)};
-            SDL_SetTextureColorMod(e->texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(e->texture, fill.a);
-            SDL_RenderCopyF(sdl_, e->texture, nullptr, &dst);
-        }
-    }
+    if (const UiText* text = object.getComponent<UiText>(); text && text->enabled() && !text->text.empty())
+        drawText(r, text->text, text->fontSize, text->bold, text->color, text->outline, text->outlineColor, text->align,
+                 text->fitToRect);
+}
+
+void Renderer::drawText(const Rect& r, const std::string& text, int px, bool bold, Color fillColor, int outline,
+                        Color outlineColor, TextAlign align, bool fit) {
+    if (!fontsOk_ || text.empty()) return;
+    px = std::max(1, px);
+    outline = std::max(0, outline);
+    if (fit) px = fittedSize(text, px, bold, outline, r.w, r.h);
+    const SDL_Color fill = toSdl(fillColor);
+    const TextEntry* e = textTexture(text, px, bold, fill, outline, toSdl(outlineColor), static_cast<int>(align));
+    if (!e || !e->texture) return;
+    // The outline may spill past the rect's side so the letters themselves line up with it.
+    float x = r.x + (r.w - static_cast<float>(e->w)) * 0.5f;
+    if (align == TextAlign::Left) x = r.x - static_cast<float>(outline);
+    else if (align == TextAlign::Right) x = r.x + r.w - static_cast<float>(e->w) + static_cast<float>(outline);
+    const float y = r.y + (r.h - static_cast<float>(e->h)) * 0.5f;
+    // Whole pixels keep glyphs sharp.
+    const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e->w), static_cast<float>(e->h)};
+    SDL_SetTextureColorMod(e->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(e->texture, fill.a);
+    SDL_RenderCopyF(sdl_, e->texture, nullptr, &dst);
 }
 
 void Renderer::fillRounded(const Rect& r, float radius, Color color) {
@@ -315,6 +322,96 @@ void Renderer::fillRounded(const Rect& r, float radius, Color color) {
     }
     SDL_RenderGeometry(sdl_, nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
+}
+
+void Renderer::drawInterfaceLayer(Scene& scene) {
+    if (!sdl_) return;
+    for (SceneObject* root : scene.roots()) drawInterface(*root);
+}
+
+void Renderer::drawImage(const std::string& assetPath, const Rect& r) {
+    SDL_Texture* tex = texture(assetPath);
+    if (!tex) return;
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    const SDL_FRect dst{r.x, r.y, r.w, r.h};
+    SDL_RenderCopyF(sdl_, tex, nullptr, &dst);
+}
+
+namespace {
+
+const Color kAdInk{0.114f, 0.137f, 0.251f, 1};
+const Color kAdWhite{1, 1, 1, 1};
+const Color kAdDim{0.05f, 0.06f, 0.14f, 0.78f};
+const Color kAdGold{1.0f, 0.79f, 0.2f, 1};
+
+// A rect of `w` x `h` centred on `c`'s middle, shifted by (dx, dy) in SDL pixels.
+Rect centred(const Rect& c, float w, float h, float dx = 0, float dy = 0) {
+    return {c.x + (c.w - w) * 0.5f + dx, c.y + (c.h - h) * 0.5f + dy, w, h};
+}
+
+}  // namespace
+
+void Renderer::drawAds(const AdsManager& ads) {
+    if (!sdl_) return;
+    for (const auto& view : ads.visibleBanners()) drawAdBanner(*view);
+    if (ads.showing() != AdKind::None) drawAdCard(ads);
+}
+
+void Renderer::drawAdBanner(const AdsBannerView& view) {
+    const Rect r = toSdlRect(AdsOverlayLayout::banner(view));
+    drawImage("sprites/ads/banner.svg", r);
+    const Rect pill{r.x + 12, r.y + (r.h - 28) * 0.5f - 1, 44, 28};
+    drawImage("sprites/ads/pill.svg", pill);
+    drawText(pill, "Ad", 15, true, kAdInk, 0, kAdInk, TextAlign::Center, false);
+    const Rect coin{pill.x + pill.w + 8, r.y + (r.h - 36) * 0.5f - 1, 36, 36};
+    drawImage("sprites/ui/coin.svg", coin);
+    const Rect play{r.x + r.w - 104, r.y + (r.h - 38) * 0.5f - 1, 92, 38};
+    drawImage("sprites/ui/button_green.svg", play);
+    drawText({play.x, play.y, play.w, play.h * 0.85f}, "PLAY", 17, true, kAdWhite, 2, kAdInk, TextAlign::Center, true);
+    const float lineX = coin.x + coin.w + 10;
+    drawText({lineX, r.y, play.x - lineX - 8, r.h - 4}, "Ragroom: more modes inside!", 19, true, kAdInk, 0, kAdInk,
+             TextAlign::Left, true);
+}
+
+void Renderer::drawAdCard(const AdsManager& ads) {
+    fillRounded({0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}, 0, kAdDim);
+    const Rect card = toSdlRect(AdsOverlayLayout::card());
+    drawImage("sprites/ads/card.svg", card);
+    // The house ad's cast stands on the card's meadow and bobs a little, in real time.
+    const float t = static_cast<float>(Time::realtimeSinceStartup());
+    const char* cast[] = {"sprites/chars/boxer/preview.svg", "sprites/chars/ninja/preview.svg",
+                          "sprites/chars/robot/preview.svg"};
+    for (int i = 0; i < 3; ++i) {
+        const float bob = std::sin(t * 3.0f + static_cast<float>(i) * 2.1f) * 5.0f;
+        drawImage(cast[i], {card.x + card.w * (0.3f + 0.2f * static_cast<float>(i)) - 64, card.y + 112 + bob, 128, 160});
+    }
+    drawImage("sprites/weapons/rocket.svg", {card.x + 70, card.y + 150, 120, 48});
+    drawImage("sprites/weapons/bomb.svg", {card.x + card.w - 170, card.y + 190, 64, 64});
+
+    const Rect label = toSdlRect(AdsOverlayLayout::adLabel());
+    drawImage("sprites/ads/pill.svg", label);
+    drawText(label, "Ad", 20, true, kAdInk, 0, kAdInk, TextAlign::Center, false);
+    const Rect close = toSdlRect(AdsOverlayLayout::closeButton());
+    drawImage("sprites/ads/close.svg", close);
+
+    const bool video = ads.showing() == AdKind::Rewarded;
+    const Rect footer{card.x + 30, card.y + 336, card.w - 60, card.h - 336 - 20};
+    const char* title = ads.showing() == AdKind::ReturnToApp ? "Welcome back!" : "RAGROOM";
+    const char* line = video ? "Watch to the end for your reward" : "Smash the ragdoll, earn coins!";
+    drawText({footer.x, footer.y, footer.w, footer.h * 0.55f}, title, 44, true, kAdInk, 0, kAdInk, TextAlign::Center, true);
+    drawText({footer.x, footer.y + footer.h * 0.55f, footer.w, footer.h * 0.45f}, line, 22, false, kAdInk, 0, kAdInk,
+             TextAlign::Center, true);
+    if (!video) return;
+
+    const Rect badge = toSdlRect(AdsOverlayLayout::countdown());
+    drawImage("sprites/ads/badge.svg", badge);
+    drawText(centred(badge, badge.w, badge.h, 0, -2), std::to_string(ads.rewardedSecondsLeft()), 28, true, kAdInk, 0,
+             kAdInk, TextAlign::Center, false);
+    const Rect track{card.x + 40, card.y + 296, card.w - 80, 12};
+    fillRounded(track, 6, {kAdInk.r, kAdInk.g, kAdInk.b, 0.55f});
+    const float done = std::clamp(ads.rewardedProgress(), 0.0f, 1.0f);
+    if (done * track.w >= 12) fillRounded({track.x, track.y, track.w * done, track.h}, 6, kAdGold);
 }
 
 bool Renderer::saveScreenshot(const std::string& pngPath) {

@@ -14,12 +14,15 @@
 
 namespace plat {
 
+class AdsBannerView;
+class AdsManager;
 class Camera;
 class ParticleSystem;
 class Scene;
 class SceneObject;
 class SpriteRenderer;
 struct Rect;
+enum class TextAlign;
 
 class Renderer {
 public:
@@ -36,6 +39,10 @@ public:
     void shutdown();
     // One frame into the current render target; does not present.
     void draw(Scene& scene);
+    // The interface of another scene (the objects kept across scene loads) over what is drawn.
+    void drawInterfaceLayer(Scene& scene);
+    // The ad service's banners and, while an ad is on screen, its overlay, over everything.
+    void drawAds(const AdsManager& ads);
     // Writes the current target's pixels as a PNG; call after draw and before present.
     bool saveScreenshot(const std::string& pngPath);
 
@@ -68,6 +75,12 @@ private:
     void drawInterface(SceneObject& object);
     void drawElements(SceneObject& object);
     void fillRounded(const Rect& r, float radius, Color c);
+    // `r` in SDL pixels (top-left origin); the text is centred vertically and placed by `align`.
+    void drawText(const Rect& r, const std::string& text, int px, bool bold, Color fill, int outline,
+                  Color outlineColor, TextAlign align, bool fit);
+    void drawImage(const std::string& assetPath, const Rect& r);
+    void drawAdBanner(const AdsBannerView& view);
+    void drawAdCard(const AdsManager& ads);
 
     SDL_Renderer* sdl_ = nullptr;
     FontSet fonts_;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/Ads.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -23,6 +24,7 @@ public:
         plat::Time::reset();
         plat::Input::reset();
         plat::Log::clearRecent();
+        plat::Ads::reset();
         plat::SaveStore::shared().clearAll();
         plat::PhysicsWorld::setGravity({0, -9.81f});
         auto scene = std::make_unique<plat::Scene>("test", 1);
@@ -32,7 +34,11 @@ public:
         scene_ = scene.get();
         plat::Engine::instance().setScene(std::move(scene));
     }
-    ~SceneHarness() { plat::Engine::instance().setScene(nullptr); }
+    // Ends the objects kept across scene loads too, so no test inherits another's ad service.
+    ~SceneHarness() {
+        plat::Engine::instance().shutdown();
+        plat::Ads::reset();
+    }
 
     bool loaded() const { return loaded_; }
     const std::string& error() const { return error_; }
