@@ -13,7 +13,7 @@ class ADS50 : public plat::Script {
 public:
     plat::Ref<plat::SceneObject> panel;
     plat::Ref<plat::UiText> text;
-    // The ad break the scene wires to the countdown's end (it shows an interstitial whose closing
+    // The ad break the scene wires to the countdown's end (an AdBreak: an interstitial whose closing
     // runs `ads`). With nothing bound the game stays paused until something calls `ads`.
     std::vector<plat::ButtonBinding> onCountdownEnd;
 

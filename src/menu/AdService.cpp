@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
 #include "platform/Scene.h"
+#include "platform/Time.h"
 #include "platform/TypeRegistry.h"
 
 void AdService::awake() {
@@ -74,18 +75,29 @@ bool AdService::showInterstitialNow() {
 void AdService::ShowInterstitial() { showInterstitialNow(); }
 
 bool AdService::ShowInterstitial(plat::Component& owner, std::function<void()> closed) {
-    if (!showInterstitialNow()) return false;
-    _pendingClose = std::make_shared<OwnedClose>(OwnedClose{&owner, [closed = std::move(closed)](bool) { closed(); }});
+    OwnedClose close{&owner, [closed = std::move(closed)](bool) { closed(); }};
+    if (!showInterstitialNow()) {
+        finishRequest(close, false);
+        return false;
+    }
+    _pendingClose = std::make_shared<OwnedClose>(std::move(close));
     return true;
 }
 
 bool AdService::ShowRewarded(plat::Component& owner, std::function<void()> complete, ClosedAction closed) {
-    if (!_manager) return false;
+    OwnedClose close{&owner, std::move(closed), true};
+    if (!_manager) {
+        finishRequest(close, false);
+        return false;
+    }
     if (_lastAction) _manager->unsubscribeRewardedCompleted(_lastActionToken);
     _lastAction = std::make_shared<OwnedAction>(OwnedAction{&owner, std::move(complete)});
     subscribeLastAction();
-    if (!_manager->showRewarded()) return false;
-    _pendingClose = std::make_shared<OwnedClose>(OwnedClose{&owner, std::move(closed)});
+    if (!_manager->showRewarded()) {
+        finishRequest(close, false);
+        return false;
+    }
+    _pendingClose = std::make_shared<OwnedClose>(std::move(close));
     return true;
 }
 
@@ -108,7 +120,14 @@ void AdService::onAdClosed(plat::AdKind kind, bool watched) {
     if (kind == plat::AdKind::ReturnToApp || !_pendingClose) return;
     const OwnedClose close = std::move(*_pendingClose);
     _pendingClose.reset();
+    finishRequest(close, watched);
+}
+
+void AdService::finishRequest(const OwnedClose& close, bool watched) {
     if (close.run && close.owner.get()) close.run(watched);
+    // A video request pauses the game; its close handlers are bound by the scene and not all of
+    // them resume it, so the service does, whatever became of the video.
+    if (close.rewarded) plat::Time::setTimeScale(1);
 }
 
 RAGROOM_TYPE(AdService) {}

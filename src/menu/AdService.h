@@ -30,12 +30,15 @@ public:
 
     // Shows an interstitial and returns at once. Never on the app's very first launch.
     void ShowInterstitial();
-    // The same; true when the ad went on screen, and then `closed` runs once it has left.
+    // The same, then `closed` runs once the ad has left the screen, or at once when none was
+    // shown. True when the ad went on screen.
     bool ShowInterstitial(plat::Component& owner, std::function<void()> closed);
     // Shows a rewarded video. `complete` runs on the main thread each time a video is reported
     // watched to the end, until a later request replaces it; never for a video closed early, not
-    // shown, or with no video ready. True when the video went on screen; then `closed`, when
-    // given, runs once it has left the screen.
+    // shown, or with no video ready. `closed`, when given, runs once for this request: when the
+    // video leaves the screen, or at once when it could not be shown. Either way the game is not
+    // left paused: the time scale is back to 1 once the request is over. True when the video went
+    // on screen.
     bool ShowRewarded(plat::Component& owner, std::function<void()> complete, ClosedAction closed = {});
     void ShowBanner(plat::AdsBannerPosition position);
     void HideBanner();
@@ -52,12 +55,14 @@ private:
     struct OwnedClose {
         plat::Ref<plat::Component> owner;
         ClosedAction run;
+        bool rewarded = false;
     };
     void Init();
     static void noteLaunch();
     static bool showInterstitialNow();
     static void subscribeLastAction();
     static void onAdClosed(plat::AdKind kind, bool watched);
+    static void finishRequest(const OwnedClose& close, bool watched);
 
     bool dropped_ = false;  // a copy from a later scene: it never starts
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "menu/AdService.h"
 #include "platform/Ads.h"
@@ -49,7 +50,7 @@ struct AdsScene {
 
 RAGROOM_TYPE(RewardProbe) {}
 
-TEST(AdService, AWatchedVideoPaysOnTheNextFrameAndACutOrUnreadyOneNever) {
+TEST(AdService, AWatchedVideoPaysOnTheNextFrameAndACutOrUnreadyOneNeverAndNoneLeavesTheGamePaused) {
     struct Outcome {
         const char* name;
         bool ready, complete;
@@ -59,15 +60,19 @@ TEST(AdService, AWatchedVideoPaysOnTheNextFrameAndACutOrUnreadyOneNever) {
                              Outcome{"no video ready", false, true, 0}}) {
         AdsScene s;
         dynamic_cast<plat::AdsScripted&>(s.manager()).setFill(plat::AdKind::Rewarded, o.ready);
-        s.probe("Shop").ask(s.ads());
+        RewardProbe& shop = s.probe("Shop");
+        std::vector<bool> closes;
+        plat::Time::setTimeScale(0);  // as the requesting buttons do
+        s.ads().ShowRewarded(shop, [&shop] { ++shop.paid; }, [&closes](bool watched) { closes.push_back(watched); });
         if (s.manager().showing() == plat::AdKind::Rewarded) {
             if (o.complete) s.manager().completeShowing();
             else s.manager().closeShowing();
         }
-        EXPECT_EQ(s.probe("Shop").paid, 0) << o.name << ": reports wait for the frame, on the main thread";
+        EXPECT_EQ(shop.paid, 0) << o.name << ": reports wait for the frame, on the main thread";
         s.h.frame();
-        EXPECT_EQ(s.probe("Shop").paid, o.paid) << o.name;
-        EXPECT_EQ(s.manager().showing(), plat::AdKind::None) << o.name;
+        EXPECT_EQ(shop.paid, o.paid) << o.name;
+        EXPECT_EQ(closes, std::vector<bool>{o.paid == 1}) << o.name << ": one close report, watched only when paid";
+        EXPECT_FLOAT_EQ(plat::Time::timeScale(), 1) << o.name;
     }
 }
 
