@@ -15,6 +15,7 @@ void InventorGan::SetGun(int index) {
         plat::Log::warnf("gun slot {} does not exist (there are {}); the choice is ignored", index, slots);
         return;
     }
+    if (slotLocked(Locked_Panel, index, "gun")) return;
     switchAllOff(Obvodka);
     if (static_cast<size_t>(index) < Obvodka.size())
         if (plat::SceneObject* frame = Obvodka[static_cast<size_t>(index)].get()) frame->setActive(true);
@@ -28,6 +29,7 @@ void InventorGan::N0_obvodca() { switchAllOff(Obvodka); }
 RAGROOM_TYPE(InventorGan) {
     t.field("Obvodka", &InventorGan::Obvodka);
     t.field("invent", &InventorGan::invent);
+    t.field("Locked_Panel", &InventorGan::Locked_Panel);
     t.op("SetGun", &InventorGan::SetGun);
     t.op("N0_obvodca", &InventorGan::N0_obvodca);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The gun slots of the arena's inventory: choosing one enters gun mode.
+// The gun slots of the arena's inventory: choosing one enters gun mode. A slot whose lock overlay
+// shows cannot be chosen.
 #include <vector>
 
 #include "kick/InventorySystem.h"
@@ -11,6 +12,7 @@ public:
 
     std::vector<plat::Ref<plat::SceneObject>> Obvodka;
     plat::Ref<InventorySystem> invent;
+    std::vector<plat::Ref<plat::SceneObject>> Locked_Panel;
 
     void SetGun(int index);
     void N0_obvodca();

@@ -10,6 +10,14 @@ void switchAllOff(const std::vector<plat::Ref<plat::SceneObject>>& objects) {
         if (plat::SceneObject* obj = o.get()) obj->setActive(false);
 }
 
+bool slotLocked(const std::vector<plat::Ref<plat::SceneObject>>& locks, int index, const char* kind) {
+    if (index < 0 || static_cast<size_t>(index) >= locks.size()) return false;
+    const plat::SceneObject* lock = locks[static_cast<size_t>(index)].get();
+    if (!lock || !lock->activeSelf()) return false;
+    plat::Log::infof("{} slot {} is locked; unlock it first", kind, index);
+    return true;
+}
+
 void InventorySystem::start() {
     switchAllOff(obvodka);
     if (!obvodka.empty() && obvodka[0]) {
@@ -25,6 +33,7 @@ void InventorySystem::SetWeapon(int index) {
         plat::Log::warnf("weapon slot {} does not exist (there are {}); the choice is ignored", index, slots);
         return;
     }
+    if (slotLocked(Locked_Panel, index, "weapon")) return;
     if (spawner) {
         spawner->indexWeapon = index;
         spawner->isGun = false;
@@ -44,6 +53,7 @@ void InventorySystem::noobvodka() { switchAllOff(obvodka); }
 
 RAGROOM_TYPE(InventorySystem) {
     t.field("obvodka", &InventorySystem::obvodka);
+    t.field("Locked_Panel", &InventorySystem::Locked_Panel);
     t.op("SetWeapon", &InventorySystem::SetWeapon);
     t.op("noobvodka", &InventorySystem::noobvodka);
 }

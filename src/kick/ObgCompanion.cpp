@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
 #include "platform/Scene.h"
+#include "platform/SetActive.h"
 #include "platform/TypeRegistry.h"
 
 void ObgCompanion::awake() {
@@ -16,7 +17,7 @@ void ObgCompanion::awake() {
 
 void ObgCompanion::start() {
     findTarget();
-    setShown(Panel_win, false);
+    plat::setActive(Panel_win, false);
 }
 
 void ObgCompanion::findTarget() {
@@ -39,7 +40,7 @@ void ObgCompanion::Dead() {
 }
 
 void ObgCompanion::ExplodeSequence() {
-    setShown(Panel_win, true);
+    plat::setActive(Panel_win, true);
     if (plat::UiText* label = Money_End.get())
         label->setText("+" + std::to_string(plat::SaveStore::shared().getInt("+moneyOnGame")));
 }

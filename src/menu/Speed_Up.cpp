@@ -7,7 +7,7 @@
 #include "platform/Math.h"
 #include "platform/NumberFormat.h"
 #include "platform/SaveStore.h"
-#include "platform/SceneObject.h"
+#include "platform/SetActive.h"
 #include "platform/Time.h"
 #include "platform/TypeRegistry.h"
 
@@ -18,14 +18,10 @@ plat::SaveStore& store() { return plat::SaveStore::shared(); }
 constexpr plat::Color kWhite{1, 1, 1, 1};
 constexpr plat::Color kGold{1, 215.0f / 255.0f, 0, 1};
 
-void setShown(const plat::Ref<plat::SceneObject>& object, bool shown) {
-    if (plat::SceneObject* o = object.get()) o->setActive(shown);
-}
-
 }  // namespace
 
 void Speed_Up::start() {
-    setShown(Panel_Have_Bust, false);
+    plat::setActive(Panel_Have_Bust, false);
     instance = plat::Ref<Speed_Up>(this);
     endStaleBoost();
     setLabels(Speed_X_Text_Weapon, "");
@@ -59,7 +55,7 @@ bool Speed_Up::isOption(int id, const char* operation) const {
 
 void Speed_Up::Reward_Play(int id) {
     if (Play_Bust) {
-        setShown(Panel_Have_Bust, true);
+        plat::setActive(Panel_Have_Bust, true);
         startSequence(num());
         return;
     }
@@ -71,7 +67,7 @@ void Speed_Up::Reward_Play(int id) {
 plat::Sequence Speed_Up::num() {
     co_await plat::nextFrame();
     co_await plat::realSeconds(1);
-    setShown(Panel_Have_Bust, false);
+    plat::setActive(Panel_Have_Bust, false);
 }
 
 void Speed_Up::showCount(int option) {
@@ -103,7 +99,7 @@ void Speed_Up::Close_reward(int id) {
         store().setInt("Activ_Bust", 1);
         setLabels(Speed_X_Text_Weapon, levelText(level));
     }
-    setShown(Bust_Panel, true);
+    plat::setActive(Bust_Panel, true);
     if (isOption(id_Bust, "Close_reward")) store().setFloat("Safety_Fl", TimeF_M[static_cast<size_t>(id_Bust)]);
     timerIsRunning = true;
     whitenOutlines();
@@ -141,7 +137,7 @@ void Speed_Up::End_Bust() {
     store().setFloat("Safety_Fl", 0);
     store().setInt("Activ_Bust", 0);
     Play_Bust = false;
-    setShown(Bust_Panel, false);
+    plat::setActive(Bust_Panel, false);
     setLabels(Speed_X_Text_Weapon, "");
     setLabels(Speed_X_Text_Personaj, "");
 }

@@ -3,11 +3,12 @@
 #include "platform/Log.h"
 #include "platform/SaveStore.h"
 #include "platform/SceneObject.h"
+#include "platform/SetActive.h"
 
 void ArenaCharacterPanel::prepareCharacters() { switchCharactersOff(); }
 
 void ArenaCharacterPanel::switchCharactersOff() {
-    for (const auto& character : Person) setShown(character, false);
+    for (const auto& character : Person) plat::setActive(character, false);
 }
 
 void ArenaCharacterPanel::take_Pers(int id) {
@@ -17,8 +18,8 @@ void ArenaCharacterPanel::take_Pers(int id) {
 }
 
 void ArenaCharacterPanel::Play() {
-    setShown(Game_UI, true);
-    setShown(Choice_UI, false);
+    plat::setActive(Game_UI, true);
+    plat::setActive(Choice_UI, false);
     const int id = plat::SaveStore::shared().getInt("Pers_ID");
     switchCharactersOff();
     plat::SceneObject* chosen = id >= 0 && id < static_cast<int>(Person.size()) ? Person[static_cast<size_t>(id)].get() : nullptr;

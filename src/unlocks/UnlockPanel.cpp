@@ -6,6 +6,7 @@
 #include "platform/Math.h"
 #include "platform/SaveStore.h"
 #include "platform/SceneObject.h"
+#include "platform/SetActive.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ bool UnlockPanel::isOpen(int id) const { return price[static_cast<size_t>(id)] <
 
 void UnlockPanel::writeUnlock(int id) { store().setString(unlockKey(id), ""); }
 
-void UnlockPanel::showLock(int id, bool shown) { setShown(Locked_Panel[static_cast<size_t>(id)], shown); }
+void UnlockPanel::showLock(int id, bool shown) { plat::setActive(Locked_Panel[static_cast<size_t>(id)], shown); }
 
 void UnlockPanel::setPriceLabel(int id, const std::string& text) {
     if (id >= static_cast<int>(priceT.size())) return;
@@ -48,12 +49,12 @@ bool UnlockPanel::pay(int id) {
 }
 
 void UnlockPanel::showNotEnough() {
-    setShown(NetDenag, true);
+    plat::setActive(NetDenag, true);
     if (plat::SceneObject* own = ownInterface()) own->setActive(false);
 }
 
 void UnlockPanel::hideNotEnough() {
-    setShown(NetDenag, false);
+    plat::setActive(NetDenag, false);
     if (plat::SceneObject* own = ownInterface()) own->setActive(true);
 }
 
@@ -64,8 +65,4 @@ void UnlockPanel::refreshCounter() {
 
 void UnlockPanel::playParticle() {
     if (plat::ParticleSystem* effect = Particle.get()) effect->play();
-}
-
-void UnlockPanel::setShown(const plat::Ref<plat::SceneObject>& object, bool shown) {
-    if (plat::SceneObject* o = object.get()) o->setActive(shown);
 }

@@ -51,8 +51,6 @@ protected:
     void hideNotEnough();
     void refreshCounter();
     void playParticle();
-
-    static void setShown(const plat::Ref<plat::SceneObject>& object, bool shown);
 };
 
 // The fields every panel reads from its scene; each member adds its own after these.
