@@ -1,0 +1,22 @@
+#pragma once
+// Drives the platform's prize wheel from a spin button: the button makes the wheel spin and is
+// locked meanwhile; the piece the wheel lands on is logged.
+#include "platform/PrizeWheel.h"
+#include "platform/Script.h"
+#include "platform/UiButton.h"
+#include "platform/UiText.h"
+
+class Defolt : public plat::Script {
+public:
+    void start() override;
+
+private:
+    friend struct DefoltFields;
+    void spinPressed();
+    void spinEnded(const plat::PrizeWheelPiece& piece);
+    void unlockButton();
+
+    plat::Ref<plat::UiButton> uiSpinButton;
+    plat::Ref<plat::UiText> uiSpinButtonText;
+    plat::Ref<plat::PrizeWheel> prizeWheel;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// The menu's fortune wheel. A spin turns the wheel through a random angle with a quartic ease;
+// when it stops, the sector under the pointer decides the prize. Using the last spin starts the
+// 12-hour cooldown of Wait_Timer; its end, or a watched video, gives one more spin.
+//
+// The object carrying this script has the pointer's trigger collider; the sectors on
+// `wheelCircle` have colliders tagged "Reward-1" ... "Reward-8".
+#include <functional>
+#include <vector>
+
+#include "platform/Script.h"
+#include "platform/UiText.h"
+
+class Wait_Timer;
+
+class FortuneWell_V2 : public plat::Script {
+public:
+    static inline plat::Ref<FortuneWell_V2> instance;
+
+    plat::Ref<Wait_Timer> waitT;
+    int Curent_Turn = 0;  // spins available
+    int spinDuration = 8;
+    plat::Ref<plat::SceneObject> wheelCircle;
+    bool _isSpinning = false;
+    plat::Ref<plat::UiText> Count_Turn_Text;
+    bool turnReward = false;  // a prize is due: the next trigger-stay decides it
+    std::vector<plat::Ref<plat::SceneObject>> Reward_panel;  // by prize id 1 ... 8
+
+    void turn();
+    void Spin();
+    void VideoAds_for_DopTurn();
+    void dopTurn();
+    void takeReward(int id);
+    void ClaimReward();
+    void OnSpinStart(std::function<void()> action);
+
+    void start() override;
+    void onTriggerStay(plat::Collider& other) override;
+
+private:
+    void spinEnd();
+    void showSpinsLeft();
+
+    std::function<void()> onSpinStartEvent;
+    int lang = 1;
+};
