@@ -23,12 +23,14 @@ run_ctest() {
 
 failed=()
 for preset in debug asan; do
+  started=$SECONDS
   echo "== $preset: build"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
   echo "== $preset: tests"
   # A failing build stops the script (set -e); failing tests are collected so both builds report.
   run_ctest "$preset" || failed+=("$preset")
+  echo "== $preset: done in $((SECONDS - started)) s"
 done
 
 if [ ${#failed[@]} -ne 0 ]; then
