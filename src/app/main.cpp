@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Replay.h"
@@ -15,9 +16,11 @@
 #include "platform/Ads.h"
 #include "platform/Audio.h"
 #include "platform/Clock.h"
+#include "platform/DeviceLanguage.h"
 #include "platform/Engine.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/NumberFormat.h"
 #include "platform/Random.h"
 #include "platform/Renderer.h"
 #include "platform/SaveStore.h"
@@ -43,6 +46,7 @@ struct Options {
     bool printState = false;
     double now = -1;
     std::string ads = "local";
+    std::string lang;
     int width = 1280, height = 720;
 };
 
@@ -132,6 +136,21 @@ bool logCommitsTo(const std::string& path) {
     return true;
 }
 
+// `--lang` stands in for the device's language for this run, as if the device were set to it; the
+// number formats follow the device's language as well.
+void useDeviceLanguage(const std::string& code) {
+    if (!code.empty()) {
+        if (std::optional<plat::LocaleTag> tag = plat::DeviceLanguage::parse(code)) {
+            plat::DeviceLanguage::setOverride(*tag);
+        } else {
+            plat::Log::warnf("--lang \"{}\" is not a language code (such as de, ja or pt_BR); the device's own language is used",
+                             code);
+        }
+    }
+    const plat::LocaleTag device = plat::DeviceLanguage::current();
+    plat::NumberFormat::setCulture(device.empty() ? "en" : device.icuName());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,6 +171,7 @@ int main(int argc, char** argv) {
     cli.add_option("--now", opt.now, "the clock of this run, in seconds since 1970-01-01 UTC")->check(CLI::NonNegativeNumber);
     cli.add_option("--ads", opt.ads, "ad service: local (house ads), scripted (outcomes from the replay) or none")
         ->check(CLI::IsMember({"local", "scripted", "none"}));
+    cli.add_option("--lang", opt.lang, "the device language of this run (de, ja, pt_BR, ...); C means none");
     CLI11_PARSE(cli, argc, argv);
 
     plat::Log::configure(opt.logFile, opt.headless);
@@ -166,6 +186,7 @@ int main(int argc, char** argv) {
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
     plat::Random::seed(opt.seed);
+    useDeviceLanguage(opt.lang);
     if (opt.now >= 0) plat::Clock::set(opt.now);
     plat::AdsMode adsMode = plat::AdsMode::Local;
     plat::Ads::parseMode(opt.ads, adsMode);

@@ -48,7 +48,13 @@ void LanguageManager::LangApply() {
         plat::Log::warnf("LangNum {} is not an interface language; choosing from the device language again", langNum);
         langNum = -1;
     }
-    ChangeLanguage(langNum >= 0 ? langNum : languageForDevice(plat::DeviceLanguage::current()));
+    if (langNum < 0) {
+        const plat::LocaleTag device = plat::DeviceLanguage::current();
+        langNum = languageForDevice(device);
+        plat::Log::infof("first run: the device language \"{}\" selects interface language {}",
+                         device.empty() ? "none" : device.icuName(), langNum);
+    }
+    ChangeLanguage(langNum);
 }
 
 void LanguageManager::ChangeLanguage(int lng) {
