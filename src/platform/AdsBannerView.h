@@ -8,8 +8,8 @@ enum class AdsBannerPosition { TopCenter, TopLeft, TopRight, BottomCenter, Botto
 
 // The service's standard banner, in canvas pixels.
 struct AdsBannerSize {
-    float width = 320;
-    float height = 50;
+    float width = 468;
+    float height = 60;
 };
 
 class AdsBannerView {

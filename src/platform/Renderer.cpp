@@ -370,7 +370,7 @@ void Renderer::drawAdBanner(const AdsBannerView& view) {
     drawImage("sprites/ui/button_green.svg", play);
     drawText({play.x, play.y, play.w, play.h * 0.85f}, "PLAY", 17, true, kAdWhite, 2, kAdInk, TextAlign::Center, true);
     const float lineX = coin.x + coin.w + 10;
-    drawText({lineX, r.y, play.x - lineX - 8, r.h - 4}, "Ragroom: more modes inside!", 19, true, kAdInk, 0, kAdInk,
+    drawText({lineX, r.y, play.x - lineX - 8, r.h - 4}, "Smash more ragdolls!", 20, true, kAdInk, 0, kAdInk,
              TextAlign::Left, true);
 }
 

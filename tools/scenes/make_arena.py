@@ -237,7 +237,8 @@ def inventory():
            children=[ui("Icon", [38, 38], components=[image(f"sprites/ui/{icon}.svg")])])
         for i, (icon, x, y) in enumerate((("icon_weapons", 4, -6), ("icon_bombs", 58, -6), ("icon_guns", 4, -62)))
     ])
-    bar = ui("Inventory", [960, 124], (0, 8), anchor=(0.5, 0), pivot=(0.5, 0), components=[
+    # Clear of the ad banner that runs along the bottom centre.
+    bar = ui("Inventory", [960, 124], (0, 70), anchor=(0.5, 0), pivot=(0.5, 0), components=[
         image(color="#1d2340cc", radius=22),
         comp("SwitchTab", bt=["Canvas/Inventory/Weapons", "Canvas/Inventory/Bombs", "Canvas/Inventory/Guns"]),
     ], children=[tab_column] + pages)
@@ -270,7 +271,7 @@ def win_panel():
                children=[ui("Icon", [46, 46], (-70, 2), components=[image("sprites/ui/icon_restart.svg")]),
                          ui("Label", [130, 56], (24, 2), components=[text("Again", 32)])]),
             ui("Menu", [220, 78], (120, -110), components=[
-                image("sprites/ui/button_blue.svg"), button(bind("Systems/Navigation", "Menu_Main", "LoadScene", 0))],
+                image("sprites/ui/button_blue.svg"), button(MENU_WITH_AD)],
                children=[ui("Icon", [46, 46], (-70, 2), components=[image("sprites/ui/icon_home.svg")]),
                          ui("Label", [130, 56], (24, 2), components=[text("Menu", 32)])]),
         ])
@@ -292,7 +293,7 @@ def canvas():
         wallet_panel("Coins", 18, "coin", "_MainScore"),
         wallet_panel("Crystals", 240, "crystal", "_MainScore_Kr"),
         health,
-        icon_button("MenuButton", "icon_home", (-60, -54), (1, 1), bind("Systems/Navigation", "Menu_Main", "LoadScene", 0)),
+        icon_button("MenuButton", "icon_home", (-60, -54), (1, 1), MENU_WITH_AD),
         icon_button("RestartButton", "icon_restart", (-150, -54), (1, 1), bind("Systems/Navigation", "Menu_Main", "Restart")),
         icon_button("GravityButton", "icon_gravity", (-60, -150), (1, 1), bind("Canvas/GravityButton", "noGravity", "gravityChange")),
         bar,
@@ -322,13 +323,41 @@ def systems(weapon_frames, gun_frames):
     ])
 
 
+# Back to the menu through an interstitial, as every way out of a play scene goes.
+MENU_WITH_AD = bind("Systems/SceneLoader", "Button_Main", "Load", 0)
+
+
+def ad_countdown_panel():
+    return ui("AdCountdown", [0, 0], stretch=True, active=False, components=[image(color="#0b0f22b0")], children=[
+        ui("Card", [440, 320], components=[image("sprites/ui/panel.svg")], children=[
+            ui("Title", [380, 60], (0, 90), components=[text("Ad break in", 38, "#1d2340", outline=0)]),
+            ui("Badge", [170, 170], (0, -34), components=[image("sprites/ads/badge.svg")], children=[
+                ui("Number", [120, 110], (0, 4), components=[text("3", 96, "#1d2340", outline=0)])]),
+        ])])
+
+
+def ad_systems():
+    """The menu buttons' loader, the interstitial countdown and the ad break it ends in (whose closing
+    resumes play), and the sound that goes quiet while the app is in the background."""
+    return [
+        obj("SceneLoader", [comp("Button_Main")]),
+        obj("AdCountdown", [comp("ADS50", panel="Canvas/AdCountdown", text="Canvas/AdCountdown/Card/Badge/Number",
+                                 onCountdownEnd=[bind("Systems/AdBreak", "AdBreak", "Show")])]),
+        obj("AdBreak", [comp("AdBreak", onClosed=[bind("Systems/AdCountdown", "ADS50", "ads")])]),
+        obj("FocusSound", [comp("FocusSoundController")]),
+    ]
+
+
 def arena():
     target, rope = ragdoll(0, 3.0)
     ui_root, weapon_frames, gun_frames = canvas()
+    ui_root["children"].append(ad_countdown_panel())
+    systems_root = systems(weapon_frames, gun_frames)
+    systems_root["children"] += ad_systems()
     objects = [obj("Main Camera", [comp("Camera", orthographicSize=5, background="#8fd3ff")], position=[0, 2.6, -10]),
                obj("Physics", [comp("PhysicsSettings", ignoreLayerPairs=[[RAGDOLL_LAYER, RAGDOLL_LAYER]])])]
     objects += world()
-    objects += [rope, target, guns(), systems(weapon_frames, gun_frames), ui_root]
+    objects += [rope, target, guns(), systems_root, ui_root]
     return {"objects": objects}
 
 

@@ -25,6 +25,12 @@ def play_button(name, label, pos, art, scene_index):
               children=[ui("Label", [280, 70], (0, 4), components=[text(label, 40, outline=3)])])
 
 
+def ads_and_sound():
+    """The game's one ad object (it stays across scene loads and keeps the banner up from this first
+    scene on) and the sound that goes quiet while the app is in the background."""
+    return [obj("AdService", [comp("AdService")]), obj("FocusSound", [comp("FocusSoundController")])]
+
+
 def menu():
     mascot = obj("Mascot", [sprite("sprites/chars/dummy/preview.svg", 160, 200, order=5, scale=2.2),
                             comp("Animator", stateNames=["Default", "WalkAnim"],
@@ -57,7 +63,7 @@ def menu():
             obj(f"Grass{i}", [sprite("sprites/arena/ground.svg", 1024, 96, order=0)], position=[x, -0.48])
             for i, x in enumerate((-10.24, 0, 10.24))]),
     ]
-    return {"objects": world + [mascot, ball, systems, canvas]}
+    return {"objects": world + [mascot, ball, systems, canvas] + ads_and_sound()}
 
 
 def main():
