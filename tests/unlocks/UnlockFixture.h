@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/Log.h"
 #include "platform/SaveStore.h"
+#include "support/LogHas.h"
 #include "support/SceneHarness.h"
 
 inline std::string unlockFixture(const std::string& name) {
@@ -27,13 +27,6 @@ inline bool shown(SceneHarness& h, const std::string& path) {
 inline std::string labelText(SceneHarness& h, const std::string& path) {
     const plat::UiText* label = h.get<plat::UiText>(path);
     return label ? label->text : "(no label " + path + ")";
-}
-
-// True when a recent log line holds `part` (lines start with the object's path).
-inline bool logHas(const std::string& part) {
-    for (const auto& line : plat::Log::recentLines())
-        if (line.find(part) != std::string::npos) return true;
-    return false;
 }
 
 // Creates the panels under `root` (and starts them on the next frame).
