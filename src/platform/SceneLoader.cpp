@@ -47,6 +47,11 @@ bool parseJson(const std::string& text, const std::string& label, json& out, std
     } catch (const json::parse_error& e) {
         error = label + ": syntax error: " + e.what();
         return false;
+    } catch (const json::exception& e) {
+        // A number too large for a double (1e400) is well-formed JSON, so the parser reports it as
+        // out_of_range rather than parse_error; uncaught, it would end the game.
+        error = label + ": unreadable value: " + e.what();
+        return false;
     }
 }
 

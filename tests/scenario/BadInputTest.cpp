@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <regex>
 
 #include "scenario/ArenaRun.h"
 #include "scenario/AssetsCopy.h"
@@ -80,6 +81,12 @@ const BrokenScene kBrokenScenes[] = {
          });
      }},
     {"a broken weapon template", [](AssetsCopy& a) { return cutInHalf(a, "templates/knife.json"); }},
+    {"a number too large for a double", [](AssetsCopy& a) {
+         const std::string text = a.readText(kArena);
+         a.writeText(kArena, std::regex_replace(text, std::regex("\"maxHealth\": *[0-9]+"), "\"maxHealth\": 1e400",
+                                                std::regex_constants::format_first_only));
+         return kArena + ": unreadable value";
+     }},
     {"a missing sprite", [](AssetsCopy& a) {
          std::filesystem::remove(a.dir() + "/sprites/arena/crate.svg");
          return std::string("missing asset \"sprites/arena/crate.svg\"");
