@@ -10,8 +10,10 @@ using plat::Log;
 using plat::SaveStore;
 
 void CashShop::Buy(int Money_Id) {
-    if (Money_Id < 0 || static_cast<size_t>(Money_Id) >= price.size() || static_cast<size_t>(Money_Id) >= Reward_money.size()) {
-        Log::warnf("CashShop: there is no coin pack {} ({} prices, {} rewards)", Money_Id, price.size(), Reward_money.size());
+    if (Money_Id < 0 || static_cast<size_t>(Money_Id) >= price.size() ||
+        static_cast<size_t>(Money_Id) >= Reward_money.size()) {
+        Log::warnf("CashShop: there is no coin pack {} ({} prices, {} rewards)", Money_Id, price.size(),
+                   Reward_money.size());
         return;
     }
     SaveStore& store = SaveStore::shared();

@@ -7,7 +7,7 @@
 #include "platform/UiScrollbar.h"
 
 class CashShop : public plat::Script {
-public:
+  public:
     std::vector<int> price;         // crystals, by pack
     std::vector<int> Reward_money;  // coins, by pack
     plat::Ref<plat::UiScrollbar> scroll;

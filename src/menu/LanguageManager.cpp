@@ -17,13 +17,15 @@ constexpr float kApplyDelaySeconds = 0.05f;
 // for; only Chinese named without one selects the Chinese interface.
 bool isChineseVariant(const plat::LocaleTag& tag) {
     static constexpr std::array<std::string_view, 5> kVariantRegions{"CN", "SG", "TW", "HK", "MO"};
-    return !tag.script.empty() || std::find(kVariantRegions.begin(), kVariantRegions.end(), tag.region) != kVariantRegions.end();
+    return !tag.script.empty() ||
+           std::find(kVariantRegions.begin(), kVariantRegions.end(), tag.region) != kVariantRegions.end();
 }
 
 }  // namespace
 
 int LanguageManager::languageForDevice(const plat::LocaleTag& device) {
-    static constexpr std::array<std::string_view, kLanguageCount> kCodes{"en", "ru", "de", "fr", "es", "pt", "ja", "zh"};
+    static constexpr std::array<std::string_view, kLanguageCount> kCodes{"en", "ru", "de", "fr",
+                                                                         "es", "pt", "ja", "zh"};
     if (device.language == "zh" && isChineseVariant(device)) return 0;
     const auto it = std::find(kCodes.begin(), kCodes.end(), device.language);
     return it == kCodes.end() ? 0 : static_cast<int>(it - kCodes.begin());
@@ -45,7 +47,8 @@ plat::Sequence LanguageManager::ApplyAfterDelay() {
 void LanguageManager::LangApply() {
     langNum = plat::SaveStore::shared().getInt("LangNum", -1);
     if (langNum >= kLanguageCount) {
-        plat::Log::warnf("LangNum {} is not an interface language; choosing from the device language again", langNum);
+        plat::Log::warnf("LangNum {} is not an interface language; choosing from the device language again",
+                         langNum);
         langNum = -1;
     }
     if (langNum < 0) {

@@ -9,14 +9,15 @@
 class TextLanguage;
 
 class LanguageManager : public plat::Script {
-public:
+  public:
     static inline plat::Ref<LanguageManager> LM;
 
     // -1 while nothing is stored and the device language has not been applied yet.
     int langNum = -1;
     std::vector<plat::Ref<TextLanguage>> textes;
 
-    static constexpr int kLanguageCount = 8;  // English, Russian, German, French, Spanish, Portuguese, Japanese, Chinese
+    static constexpr int kLanguageCount =
+        8;  // English, Russian, German, French, Spanish, Portuguese, Japanese, Chinese
     // The interface language a device language selects on the first run; 0 (English) when unlisted.
     static int languageForDevice(const plat::LocaleTag& device);
 
@@ -26,7 +27,7 @@ public:
     void awake() override;
     void start() override;
 
-private:
+  private:
     plat::Sequence ApplyAfterDelay();
     void LangApply();
 };

@@ -66,8 +66,10 @@ void ObgShop::TakeReward(int Id) {
     }
     plat::SceneObject* entry = Obgect[static_cast<size_t>(Id)].get();
     ObgTakeReward* grant = entry ? entry->getComponent<ObgTakeReward>() : nullptr;
-    if (grant) grant->TakeReward();
-    else Log::warnf("ObgShop: entry {} has no ObgTakeReward; nothing is granted", Id);
+    if (grant)
+        grant->TakeReward();
+    else
+        Log::warnf("ObgShop: entry {} has no ObgTakeReward; nothing is granted", Id);
     plat::setActive(entryPart(Green_Panel, static_cast<size_t>(Id)), false);
 }
 

@@ -7,7 +7,7 @@
 #include "platform/UiScrollbar.h"
 
 class ObgShop : public plat::Script {
-public:
+  public:
     std::vector<plat::Ref<plat::SceneObject>> Obgect;  // the entries
     std::vector<int> price;                            // crystals, by entry
     int ObgId = 0;                                     // the entry of the last purchase

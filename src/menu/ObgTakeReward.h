@@ -4,7 +4,7 @@
 #include "platform/Script.h"
 
 class ObgTakeReward : public plat::Script {
-public:
+  public:
     int id = 0;
     bool IsObgect = false;  // true: a sandbox item; false: a character
 

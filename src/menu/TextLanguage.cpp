@@ -32,7 +32,8 @@ void TextLanguage::start() {
 void TextLanguage::Initialize() {
     myTxt = plat::Ref<plat::UiText>(gameObject()->getComponent<plat::UiText>());
     if (myTxt) return;
-    plat::Log::warnf("{}: TextLanguage has no text label to translate; it removes itself", gameObject()->path());
+    plat::Log::warnf("{}: TextLanguage has no text label to translate; it removes itself",
+                     gameObject()->path());
     // Switched off for good and dead to every handle, so the manager drops it at its next change.
     setEnabled(false);
     markDead();
@@ -41,7 +42,8 @@ void TextLanguage::Initialize() {
 void TextLanguage::ChangeLanguage(int langNum) {
     plat::UiText* label = myTxt.get();
     if (!label || LanguageText.empty()) return;
-    const size_t index = static_cast<size_t>(std::clamp(langNum, 0, static_cast<int>(LanguageText.size()) - 1));
+    const size_t index =
+        static_cast<size_t>(std::clamp(langNum, 0, static_cast<int>(LanguageText.size()) - 1));
     std::string text = LanguageText[index];
     if (text.empty()) return;
     replaceAll(text, "< >", "\n");
@@ -56,7 +58,8 @@ void TextLanguage::SetLang(int langs) {
     if (static_cast<int>(LanguageText.size()) < langs) LanguageText.assign(static_cast<size_t>(langs), "");
     if (LanguageText.empty()) return;
     if (label) LanguageText[0] = label->text;
-    for (size_t i = 1; i < std::min(LanguageText.size(), remembered.size()); ++i) LanguageText[i] = remembered[i];
+    for (size_t i = 1; i < std::min(LanguageText.size(), remembered.size()); ++i)
+        LanguageText[i] = remembered[i];
     if (langs >= 6 && label) label->bold = false;
 }
 

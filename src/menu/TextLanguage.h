@@ -8,7 +8,7 @@
 #include "platform/UiText.h"
 
 class TextLanguage : public plat::Script {
-public:
+  public:
     std::vector<std::string> LanguageText{"", ""};
 
     void ChangeLanguage(int langNum);
@@ -17,7 +17,7 @@ public:
 
     void start() override;
 
-private:
+  private:
     void Initialize();
 
     plat::Ref<plat::UiText> myTxt;

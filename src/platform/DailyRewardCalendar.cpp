@@ -13,15 +13,18 @@
 
 namespace plat {
 
-bool FieldCodec<DailyRewardRecord>::read(const nlohmann::json& j, DailyRewardRecord& out, LoadContext& ctx, const std::string& path) {
+bool FieldCodec<DailyRewardRecord>::read(const nlohmann::json& j, DailyRewardRecord& out, LoadContext& ctx,
+                                         const std::string& path) {
     if (!j.is_object()) return ctx.fail(path, "expected {\"unit\", \"amount\", \"crystal\"}");
     for (auto it = j.begin(); it != j.end(); ++it)
         if (it.key() != "unit" && it.key() != "amount" && it.key() != "crystal")
             return ctx.fail(path + "/" + it.key(), "unknown key \"" + it.key() + "\"");
     if (!j.contains("unit")) return ctx.fail(path, "a daily reward needs its \"unit\"");
     return FieldCodec<std::string>::read(j["unit"], out.unit, ctx, path + "/unit") &&
-           (!j.contains("amount") || FieldCodec<int32_t>::read(j["amount"], out.amount, ctx, path + "/amount")) &&
-           (!j.contains("crystal") || FieldCodec<bool>::read(j["crystal"], out.Crystall, ctx, path + "/crystal"));
+           (!j.contains("amount") ||
+            FieldCodec<int32_t>::read(j["amount"], out.amount, ctx, path + "/amount")) &&
+           (!j.contains("crystal") ||
+            FieldCodec<bool>::read(j["crystal"], out.Crystall, ctx, path + "/crystal"));
 }
 
 std::vector<DailyRewardCalendar::Listener>& DailyRewardCalendar::listeners() {
@@ -34,7 +37,8 @@ void DailyRewardCalendar::addClaimListener(const Tracked& owner, ClaimAction act
 }
 
 void DailyRewardCalendar::removeClaimListener(const Tracked& owner) {
-    std::erase_if(listeners(), [&owner](const Listener& l) { return l.owner.get() == &owner || !l.owner.get(); });
+    std::erase_if(listeners(),
+                  [&owner](const Listener& l) { return l.owner.get() == &owner || !l.owner.get(); });
 }
 
 void DailyRewardCalendar::report(int day) {
@@ -58,7 +62,8 @@ int32_t DailyRewardCalendar::calendarDay(double utcSeconds) {
 void DailyRewardCalendar::awake() {
     instance = Ref<DailyRewardCalendar>(this);
     if (dayCount() < kMinDays)
-        Log::warnf("{}: the daily reward calendar has {} days; it needs at least {}", gameObject()->path(), dayCount(), kMinDays);
+        Log::warnf("{}: the daily reward calendar has {} days; it needs at least {}", gameObject()->path(),
+                   dayCount(), kMinDays);
 }
 
 void DailyRewardCalendar::onEnable() { refresh(); }
@@ -74,15 +79,18 @@ bool DailyRewardCalendar::claimedToday() {
     const int32_t last = store.getInt(kLastDayKey, INT32_MIN);
     const int32_t today = calendarDay(Clock::nowSeconds());
     if (last == INT32_MIN) {
-        Log::warn("daily reward: the saved last claim day is not a day number; today's reward can be claimed");
+        Log::warn(
+            "daily reward: the saved last claim day is not a day number; today's reward can be claimed");
         store.deleteKey(kLastDayKey);
         return false;
     }
     if (last > today) {
         // Trusting it would lock the calendar until that day comes; the next claim waits one day.
-        Log::warnf("daily reward: the last claim is dated day {}, after today ({}): the clock went back or the save was "
-                   "edited; the next reward comes tomorrow",
-                   last, today);
+        Log::warnf(
+            "daily reward: the last claim is dated day {}, after today ({}): the clock went back or the save "
+            "was "
+            "edited; the next reward comes tomorrow",
+            last, today);
         store.setInt(kLastDayKey, today);
         return true;
     }
@@ -93,7 +101,8 @@ int DailyRewardCalendar::claimedDays() {
     SaveStore& store = SaveStore::shared();
     const int32_t claimed = store.getInt(kClaimedKey, 0);
     if (claimed >= 0 && claimed <= dayCount()) return claimed;
-    Log::warnf("daily reward: {} days claimed is not possible with {} days; the round starts again at day 1", claimed, dayCount());
+    Log::warnf("daily reward: {} days claimed is not possible with {} days; the round starts again at day 1",
+               claimed, dayCount());
     store.setInt(kClaimedKey, 0);
     return 0;
 }

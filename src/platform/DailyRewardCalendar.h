@@ -30,11 +30,12 @@ struct DailyRewardRecord {
 
 template <>
 struct FieldCodec<DailyRewardRecord> {
-    static bool read(const nlohmann::json& j, DailyRewardRecord& out, LoadContext& ctx, const std::string& path);
+    static bool read(const nlohmann::json& j, DailyRewardRecord& out, LoadContext& ctx,
+                     const std::string& path);
 };
 
 class DailyRewardCalendar : public Script {
-public:
+  public:
     static inline Ref<DailyRewardCalendar> instance;
     using ClaimAction = std::function<void(int day)>;
 
@@ -67,7 +68,7 @@ public:
     void awake() override;
     void onEnable() override;
 
-private:
+  private:
     struct Listener {
         Ref<const Tracked> owner;
         ClaimAction run;

@@ -11,11 +11,13 @@ namespace plat {
 namespace {
 
 bool letters(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+    return !s.empty() && std::all_of(s.begin(), s.end(),
+                                     [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
 }
 
 bool digits(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+    return !s.empty() && std::all_of(s.begin(), s.end(),
+                                     [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
 std::string lower(std::string s) {
@@ -67,8 +69,7 @@ std::optional<LocaleTag> DeviceLanguage::parse(const std::string& text) {
         const std::string& p = parts[i];
         if (p.size() == 4 && letters(p) && tag.script.empty() && tag.region.empty()) {
             tag.script = upper(p.substr(0, 1)) + lower(p.substr(1));
-        } else if (((p.size() == 2 && letters(p)) || (p.size() == 3 && digits(p))) &&
-                   tag.region.empty()) {
+        } else if (((p.size() == 2 && letters(p)) || (p.size() == 3 && digits(p))) && tag.region.empty()) {
             tag.region = upper(p);
         } else {
             return std::nullopt;
@@ -82,7 +83,8 @@ LocaleTag DeviceLanguage::fromSdl() {
     if (!locales) return {};
     std::vector<std::string> names;
     for (const SDL_Locale* l = locales; l->language; ++l)
-        names.push_back(std::string(l->language) + (l->country ? std::string("_") + l->country : std::string()));
+        names.push_back(std::string(l->language) +
+                        (l->country ? std::string("_") + l->country : std::string()));
     SDL_free(locales);
     return firstLanguage(names);
 }

@@ -19,7 +19,7 @@ struct LocaleTag {
 };
 
 class DeviceLanguage {
-public:
+  public:
     static LocaleTag current();
     // Reads "de_DE.UTF-8", "pt-BR", "zh_Hant_TW", "sr@latin"; nullopt for text that is no language
     // code at all. "C" and "POSIX" read as an empty tag (no language).
@@ -28,7 +28,7 @@ public:
     static void setOverride(const LocaleTag& tag);
     static void clearOverride();
 
-private:
+  private:
     static LocaleTag fromSdl();
     static LocaleTag fromEnvironment();
     static inline std::optional<LocaleTag> override_;

@@ -10,14 +10,18 @@
 
 namespace plat {
 
-bool FieldCodec<PrizeWheelPiece>::read(const nlohmann::json& j, PrizeWheelPiece& out, LoadContext& ctx, const std::string& path) {
+bool FieldCodec<PrizeWheelPiece>::read(const nlohmann::json& j, PrizeWheelPiece& out, LoadContext& ctx,
+                                       const std::string& path) {
     if (!j.is_object()) return ctx.fail(path, "expected {\"label\", \"amount\", \"chance\"}");
     for (auto it = j.begin(); it != j.end(); ++it)
         if (it.key() != "label" && it.key() != "amount" && it.key() != "chance")
             return ctx.fail(path + "/" + it.key(), "unknown key \"" + it.key() + "\"");
-    if (j.contains("label") && !FieldCodec<std::string>::read(j["label"], out.label, ctx, path + "/label")) return false;
-    if (j.contains("amount") && !FieldCodec<int32_t>::read(j["amount"], out.amount, ctx, path + "/amount")) return false;
-    if (j.contains("chance") && !FieldCodec<float>::read(j["chance"], out.chance, ctx, path + "/chance")) return false;
+    if (j.contains("label") && !FieldCodec<std::string>::read(j["label"], out.label, ctx, path + "/label"))
+        return false;
+    if (j.contains("amount") && !FieldCodec<int32_t>::read(j["amount"], out.amount, ctx, path + "/amount"))
+        return false;
+    if (j.contains("chance") && !FieldCodec<float>::read(j["chance"], out.chance, ctx, path + "/chance"))
+        return false;
     if (out.chance < 0) return ctx.fail(path + "/chance", "a chance cannot be negative");
     return true;
 }

@@ -22,11 +22,12 @@ struct PrizeWheelPiece {
 
 template <>
 struct FieldCodec<PrizeWheelPiece> {
-    static bool read(const nlohmann::json& j, PrizeWheelPiece& out, LoadContext& ctx, const std::string& path);
+    static bool read(const nlohmann::json& j, PrizeWheelPiece& out, LoadContext& ctx,
+                     const std::string& path);
 };
 
 class PrizeWheel : public Component {
-public:
+  public:
     using SpinEndAction = std::function<void(const PrizeWheelPiece&)>;
 
     std::vector<PrizeWheelPiece> pieces;
@@ -46,7 +47,7 @@ public:
     // The wheel angle (degrees, counter-clockwise) that puts the centre of piece `index` at the top.
     float angleOf(int index) const;
 
-private:
+  private:
     float totalChance() const;
     void finishSpin(int index);
 

@@ -20,7 +20,8 @@ void UiScrollbar::setValue(float v) {
         contentStart_ = list->transform().localPosition();
         startKnown_ = true;
     }
-    list->transform().setLocalPosition({contentStart_.x + travel.x * value_, contentStart_.y + travel.y * value_, contentStart_.z});
+    list->transform().setLocalPosition(
+        {contentStart_.x + travel.x * value_, contentStart_.y + travel.y * value_, contentStart_.z});
 }
 
 float UiScrollbar::valueAtTrackPoint(Vec2 p) const {

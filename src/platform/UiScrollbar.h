@@ -9,7 +9,7 @@
 namespace plat {
 
 class UiScrollbar : public Component {
-public:
+  public:
     Ref<SceneObject> content;
     Ref<SceneObject> viewport;
     Vec2 travel{0, 0};
@@ -26,7 +26,7 @@ public:
     float valueAfterDrag(float startValue, Vec2 delta) const;
     bool vertical() const;
 
-private:
+  private:
     float value_ = 0;
     Vec3 contentStart_{};
     bool startKnown_ = false;

@@ -43,4 +43,6 @@ void CalendarClaimCredit::OnClaimPrizeDailyRewards(int day) {
     store.save();
 }
 
-RAGROOM_TYPE(CalendarClaimCredit) { t.op("OnClaimPrizeDailyRewards", &CalendarClaimCredit::OnClaimPrizeDailyRewards); }
+RAGROOM_TYPE(CalendarClaimCredit) {
+    t.op("OnClaimPrizeDailyRewards", &CalendarClaimCredit::OnClaimPrizeDailyRewards);
+}

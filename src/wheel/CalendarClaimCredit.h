@@ -4,7 +4,7 @@
 #include "platform/Script.h"
 
 class CalendarClaimCredit : public plat::Script {
-public:
+  public:
     void OnClaimPrizeDailyRewards(int day);
 
     void onEnable() override;

@@ -4,7 +4,7 @@
 #include "platform/Script.h"
 
 class ClaimRewards : public plat::Script {
-public:
+  public:
     static inline plat::Ref<ClaimRewards> instance;
 
     void OnClaimPrizeDailyRewards(int day);

@@ -5,8 +5,10 @@
 #include "platform/TypeRegistry.h"
 
 void Defolt::start() {
-    if (plat::UiButton* button = uiSpinButton.get()) button->addOnClick(*this, [this] { spinPressed(); });
-    else plat::Log::warnf("{}: Defolt has no spin button", gameObject()->path());
+    if (plat::UiButton* button = uiSpinButton.get())
+        button->addOnClick(*this, [this] { spinPressed(); });
+    else
+        plat::Log::warnf("{}: Defolt has no spin button", gameObject()->path());
 }
 
 void Defolt::spinPressed() {

@@ -7,10 +7,10 @@
 #include "platform/UiText.h"
 
 class Defolt : public plat::Script {
-public:
+  public:
     void start() override;
 
-private:
+  private:
     friend struct DefoltFields;
     void spinPressed();
     void spinEnded(const plat::PrizeWheelPiece& piece);

@@ -44,7 +44,8 @@ plat::Sequence FortuneWell::TurnWell() {
         if (i > nearly) speed = 0.1f;
         co_await plat::gameSeconds(speed);
     }
-    if (std::fmod(plat::roundHalfEven(wheelAngle(wheel)), 45.0) != 0) wheel.setLocalRotation(wheel.localRotation() + kStepDegrees);
+    if (std::fmod(plat::roundHalfEven(wheelAngle(wheel)), 45.0) != 0)
+        wheel.setLocalRotation(wheel.localRotation() + kStepDegrees);
     reward = static_cast<int>(plat::roundHalfEven(wheelAngle(wheel)));
     if (reward == 0)
         if (plat::UiText* text = WinT.get()) text->setText("10 Cristallof");

@@ -5,14 +5,14 @@
 #include "platform/UiText.h"
 
 class FortuneWell : public plat::Script {
-public:
+  public:
     bool canTurn = false;
     plat::Ref<plat::UiText> WinT;
 
     void Turn();
     void start() override;
 
-private:
+  private:
     plat::Sequence TurnWell();
 
     int numberOfTurns = 0;

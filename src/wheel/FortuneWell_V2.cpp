@@ -23,7 +23,7 @@ namespace {
 struct Prize {
     const char* tag;
     int id;
-    const char* balanceKey;   // the balance it raises, or null
+    const char* balanceKey;  // the balance it raises, or null
     int amount;
     const char* presenceKey;  // the unlock it writes, or null
     const char* logLine;      // null: none
@@ -79,14 +79,15 @@ void FortuneWell_V2::Spin() {
     const int target = plat::Random::range(2000, 4200);
     plat::SceneObject* circle = wheelCircle.get();
     if (!circle) {
-        Log::warnf("{}: FortuneWell_V2 has no wheelCircle to turn; the spin ends at once", gameObject()->path());
+        Log::warnf("{}: FortuneWell_V2 has no wheelCircle to turn; the spin ends at once",
+                   gameObject()->path());
         spinEnd();
         return;
     }
     plat::Ref<plat::SceneObject> turning(circle);
     scene()->tweens().tween(
-        this, startAngle(circle->transform().localRotation()), static_cast<float>(target), static_cast<float>(spinDuration), 0,
-        plat::Ease::QuarticInOut,
+        this, startAngle(circle->transform().localRotation()), static_cast<float>(target),
+        static_cast<float>(spinDuration), 0, plat::Ease::QuarticInOut,
         [turning](float angle) {
             if (plat::SceneObject* c = turning.get()) c->transform().setLocalRotation(angle);
             Log::info("dot");
@@ -118,7 +119,8 @@ void FortuneWell_V2::onTriggerStay(plat::Collider& other) {
     for (const Prize& prize : kPrizes) {
         if (tag != prize.tag) continue;
         SaveStore& store = SaveStore::shared();
-        if (prize.balanceKey) store.setInt(prize.balanceKey, plat::wrapAdd(store.getInt(prize.balanceKey), prize.amount));
+        if (prize.balanceKey)
+            store.setInt(prize.balanceKey, plat::wrapAdd(store.getInt(prize.balanceKey), prize.amount));
         if (prize.presenceKey) store.setString(prize.presenceKey, "");
         if (prize.logLine) Log::info(prize.logLine);
         takeReward(prize.id);
@@ -127,7 +129,8 @@ void FortuneWell_V2::onTriggerStay(plat::Collider& other) {
 }
 
 void FortuneWell_V2::takeReward(int id) {
-    if (id < 0 || static_cast<size_t>(id) >= Reward_panel.size() || !Reward_panel[static_cast<size_t>(id)].get()) {
+    if (id < 0 || static_cast<size_t>(id) >= Reward_panel.size() ||
+        !Reward_panel[static_cast<size_t>(id)].get()) {
         Log::warnf("{}: there is no prize panel {}", gameObject()->path(), id);
         return;
     }

@@ -14,7 +14,7 @@
 class Wait_Timer;
 
 class FortuneWell_V2 : public plat::Script {
-public:
+  public:
     static inline plat::Ref<FortuneWell_V2> instance;
 
     plat::Ref<Wait_Timer> waitT;
@@ -37,7 +37,7 @@ public:
     void start() override;
     void onTriggerStay(plat::Collider& other) override;
 
-private:
+  private:
     void spinEnd();
     void showSpinsLeft();
 

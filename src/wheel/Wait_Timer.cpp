@@ -44,15 +44,19 @@ void Wait_Timer::resumeIfCoolingDown() {
 
 std::optional<int64_t> Wait_Timer::secondsSinceSaved(int64_t now) {
     if (!SaveStore::shared().hasKey("Time")) {
-        Log::warn("Wait_Timer: \"TimeSave\" has no \"Time\" beside it; the cooldown goes on with no time taken off");
+        Log::warn(
+            "Wait_Timer: \"TimeSave\" has no \"Time\" beside it; the cooldown goes on with no time taken "
+            "off");
         return std::nullopt;
     }
     const std::string saved = SaveStore::shared().getString("Time");
     int64_t savedAt = 0;
     const auto [end, err] = std::from_chars(saved.data(), saved.data() + saved.size(), savedAt);
     if (saved.empty() || err != std::errc() || end != saved.data() + saved.size()) {
-        Log::warnf("Wait_Timer: the saved clock \"{}\" is not a whole number of seconds; the cooldown goes on with no time taken off",
-                   saved);
+        Log::warnf(
+            "Wait_Timer: the saved clock \"{}\" is not a whole number of seconds; the cooldown goes on with "
+            "no time taken off",
+            saved);
         return std::nullopt;
     }
     return now - savedAt;
@@ -68,7 +72,8 @@ void Wait_Timer::OnGoTime() {
     const int64_t elapsed = secondsSinceSaved(now).value_or(0);
     float r = store.getFloat("TimeSave");
     if (!std::isfinite(r)) {
-        Log::warnf("Wait_Timer: the saved cooldown {} is not a number of seconds; counting a full cooldown", r);
+        Log::warnf("Wait_Timer: the saved cooldown {} is not a number of seconds; counting a full cooldown",
+                   r);
         r = kCooldownSeconds;
     }
     if (r < static_cast<float>(elapsed)) {
@@ -78,8 +83,9 @@ void Wait_Timer::OnGoTime() {
         // No cooldown is longer than a full one, whatever a clock set far back (or an edited save)
         // makes of it.
         if (r > kCooldownSeconds) {
-            Log::warnf("Wait_Timer: {} s left is more than a full cooldown (the clock went back?); counting {} s", r,
-                       kCooldownSeconds);
+            Log::warnf(
+                "Wait_Timer: {} s left is more than a full cooldown (the clock went back?); counting {} s", r,
+                kCooldownSeconds);
             r = kCooldownSeconds;
         }
         TimeTest = r;
@@ -103,8 +109,10 @@ void Wait_Timer::update() {
         return;
     }
     Time_b = false;
-    if (FortuneWell_V2* wheel = FortuneWell_V2::instance.get()) wheel->dopTurn();
-    else Log::warn("Wait_Timer: the cooldown is over but there is no fortune wheel to give the spin to");
+    if (FortuneWell_V2* wheel = FortuneWell_V2::instance.get())
+        wheel->dopTurn();
+    else
+        Log::warn("Wait_Timer: the cooldown is over but there is no fortune wheel to give the spin to");
 }
 
 void Wait_Timer::SaveTime() {
@@ -127,8 +135,9 @@ void Wait_Timer::DisplayTime(float timeToDisplay) {
     const float s = std::floor(std::fmod(t, 60.0f));
     plat::UiText* label = Energytime.get();
     if (!label) return;
-    label->setText(plat::NumberFormat::padded(plat::toInt32(h), 2) + ":" + plat::NumberFormat::padded(plat::toInt32(m), 2) +
-                   ":" + plat::NumberFormat::padded(plat::toInt32(s), 2));
+    label->setText(plat::NumberFormat::padded(plat::toInt32(h), 2) + ":" +
+                   plat::NumberFormat::padded(plat::toInt32(m), 2) + ":" +
+                   plat::NumberFormat::padded(plat::toInt32(s), 2));
 }
 
 RAGROOM_TYPE(Wait_Timer) {

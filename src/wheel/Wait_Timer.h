@@ -10,7 +10,7 @@
 #include "platform/UiText.h"
 
 class Wait_Timer : public plat::Script {
-public:
+  public:
     static inline plat::Ref<Wait_Timer> instance;
 
     float timeValue = 0;  // remaining seconds
@@ -34,7 +34,7 @@ public:
     void update() override;
     void onAppQuit() override;
 
-private:
+  private:
     void DisplayTime(float timeToDisplay);
     void resumeIfCoolingDown();
     // Seconds since the clock in "Time" was written; nullopt (logged) when "Time" is missing or

@@ -24,7 +24,7 @@ const char* kScene = R"({"objects": [
 
 // A first run on a device set to `device`; the frames stop just before the language is applied.
 class FirstRun {
-public:
+  public:
     explicit FirstRun(const std::string& device) {
         plat::DeviceLanguage::setOverride(*plat::DeviceLanguage::parse(device));
         EXPECT_TRUE(harness.loaded()) << harness.error();
@@ -45,13 +45,14 @@ TEST(Language, DeviceLanguagesSelectTheirInterfaceLanguage) {
         int language;
     };
     const Case cases[] = {
-        {"en_US", 0}, {"ru_RU", 1}, {"de_AT", 2}, {"fr_CA", 3}, {"es_MX", 4}, {"pt_BR", 5}, {"ja_JP", 6},
-        {"zh", 7},                                      // Chinese named without a variant
-        {"zh_CN", 0}, {"zh_TW", 0}, {"zh_Hans", 0},     // simplified and traditional count as unlisted
+        {"en_US", 0}, {"ru_RU", 1}, {"de_AT", 2},   {"fr_CA", 3},
+        {"es_MX", 4}, {"pt_BR", 5}, {"ja_JP", 6},   {"zh", 7},  // Chinese named without a variant
+        {"zh_CN", 0}, {"zh_TW", 0}, {"zh_Hans", 0},  // simplified and traditional count as unlisted
         {"uk_UA", 0}, {"C", 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LanguageManager::languageForDevice(*plat::DeviceLanguage::parse(c.device)), c.language) << c.device;
+        EXPECT_EQ(LanguageManager::languageForDevice(*plat::DeviceLanguage::parse(c.device)), c.language)
+            << c.device;
 }
 
 TEST(Language, AGermanFirstRunSwitchesEveryTextAfterAMomentAndStoresTwo) {
@@ -79,7 +80,8 @@ TEST(Language, AStoredChoiceWinsOverTheDeviceAndAnEmptyEntryKeepsTheLabel) {
     plat::SaveStore::shared().setInt("LangNum", 1);
     h.frames(5);
     EXPECT_EQ(h.get<plat::UiText>("Play")->text, "Играть");
-    EXPECT_EQ(h.get<plat::UiText>("Gaps")->text, "kept");  // its Russian entry is empty: the label keeps its text
+    EXPECT_EQ(h.get<plat::UiText>("Gaps")->text,
+              "kept");  // its Russian entry is empty: the label keeps its text
     EXPECT_TRUE(plat::Log::contains(">0"));
     LanguageManager::LM->ChangeLanguage(3);  // the French button
     EXPECT_EQ(h.get<plat::UiText>("Play")->text, "Jouer");
@@ -94,7 +96,8 @@ TEST(Language, AStoredNumberThatIsNoLanguageIsChosenAgainFromTheDevice) {
     h.frames(5);
     EXPECT_EQ(h.get<plat::UiText>("Play")->text, "プレイ");
     EXPECT_EQ(plat::SaveStore::shared().getInt("LangNum"), 6);
-    EXPECT_TRUE(plat::Log::contains("LangNum 42 is not an interface language; choosing from the device language again"));
+    EXPECT_TRUE(plat::Log::contains(
+        "LangNum 42 is not an interface language; choosing from the device language again"));
     plat::DeviceLanguage::clearOverride();
 }
 
@@ -105,7 +108,8 @@ TEST(Language, WaitsForGameTimeAndDropsTextsThatAreGone) {
     EXPECT_FALSE(plat::SaveStore::shared().hasKey("LangNum"));  // paused: the delayed apply has not run
     LanguageManager& manager = *LanguageManager::LM;
     EXPECT_EQ(manager.textes.size(), 4u);  // the label-less text removed itself, after registering
-    EXPECT_TRUE(plat::Log::contains("NoLabel: TextLanguage has no text label to translate; it removes itself"));
+    EXPECT_TRUE(
+        plat::Log::contains("NoLabel: TextLanguage has no text label to translate; it removes itself"));
     plat::Time::setTimeScale(1);
     h.frames(5);
     ASSERT_TRUE(plat::SaveStore::shared().hasKey("LangNum"));

@@ -31,7 +31,9 @@ struct Wallet {
     int money, crystals;
     bool operator==(const Wallet&) const = default;
 };
-Wallet wallet() { return {plat::SaveStore::shared().getInt("money"), plat::SaveStore::shared().getInt("Kristall")}; }
+Wallet wallet() {
+    return {plat::SaveStore::shared().getInt("money"), plat::SaveStore::shared().getInt("Kristall")};
+}
 void setWallet(Wallet w) {
     plat::SaveStore::shared().setInt("money", w.money);
     plat::SaveStore::shared().setInt("Kristall", w.crystals);
@@ -48,10 +50,10 @@ TEST(CashShop, SellsAPackOnlyWhenTheCrystalsSuffice) {
         float scroll;  // where the list stands afterwards
     };
     const Case cases[] = {
-        {{0, 10}, 0, {500, 0}, 0},     // exactly the price
+        {{0, 10}, 0, {500, 0}, 0},  // exactly the price
         {{7, 60}, 1, {3007, 10}, 0},
-        {{7, 49}, 1, {7, 49}, 1},      // short: the list moves to its end, nothing is written
-        {{7, 49}, 2, {7, 49}, 0},      // no such pack
+        {{7, 49}, 1, {7, 49}, 1},  // short: the list moves to its end, nothing is written
+        {{7, 49}, 2, {7, 49}, 0},  // no such pack
         {{7, 49}, -1, {7, 49}, 0},
     };
     for (const Case& c : cases) {

@@ -14,18 +14,22 @@ namespace {
 
 // Sets (or, with null, removes) an environment variable for one test and puts it back afterwards.
 class EnvVar {
-public:
+  public:
     EnvVar(const char* name, const char* value) : name_(name) {
         if (const char* old = std::getenv(name)) old_ = old;
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~EnvVar() {
-        if (old_) setenv(name_, old_->c_str(), 1);
-        else unsetenv(name_);
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
+        else
+            unsetenv(name_);
     }
 
-private:
+  private:
     const char* name_;
     std::optional<std::string> old_;
 };
@@ -40,9 +44,9 @@ TEST(DeviceLanguage, ParsesLocaleNamesAsSystemsWriteThem) {
         const char* region;
     };
     const Case cases[] = {
-        {"de_DE.UTF-8", "de", "", "DE"}, {"pt-BR", "pt", "", "BR"},       {"zh_Hant_TW", "zh", "Hant", "TW"},
-        {"sr_RS@latin", "sr", "", "RS"}, {"EN", "en", "", ""},            {"es_419", "es", "", "419"},
-        {"zh-hans", "zh", "Hans", ""},   {"C", "", "", ""},               {"C.UTF-8", "", "", ""},
+        {"de_DE.UTF-8", "de", "", "DE"}, {"pt-BR", "pt", "", "BR"}, {"zh_Hant_TW", "zh", "Hant", "TW"},
+        {"sr_RS@latin", "sr", "", "RS"}, {"EN", "en", "", ""},      {"es_419", "es", "", "419"},
+        {"zh-hans", "zh", "Hans", ""},   {"C", "", "", ""},         {"C.UTF-8", "", "", ""},
         {"POSIX", "", "", ""},
     };
     for (const Case& c : cases) {
@@ -63,7 +67,8 @@ TEST(DeviceLanguage, ComesFromTheEnvironmentAndCOrPosixNameNone) {
         const char* expected;
     };
     const Case cases[] = {
-        {nullptr, "de_DE.UTF-8", "de"}, {nullptr, "C.UTF-8", ""}, {nullptr, nullptr, ""}, {nullptr, "POSIX", ""},
+        {nullptr, "de_DE.UTF-8", "de"}, {nullptr, "C.UTF-8", ""},
+        {nullptr, nullptr, ""},         {nullptr, "POSIX", ""},
         {"ja", "POSIX", "ja"},          {"fr:de", "ru_RU.UTF-8", "ru"},  // LANG is the system's own choice
         {"fr:de", "C.UTF-8", "fr"},
     };
@@ -72,7 +77,8 @@ TEST(DeviceLanguage, ComesFromTheEnvironmentAndCOrPosixNameNone) {
         EnvVar language("LANGUAGE", c.language);
         EnvVar lang("LANG", c.lang);
         EXPECT_EQ(DeviceLanguage::current().language, c.expected)
-            << "LANGUAGE=" << (c.language ? c.language : "(unset)") << " LANG=" << (c.lang ? c.lang : "(unset)");
+            << "LANGUAGE=" << (c.language ? c.language : "(unset)")
+            << " LANG=" << (c.lang ? c.lang : "(unset)");
     }
 }
 

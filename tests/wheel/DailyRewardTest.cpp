@@ -32,14 +32,17 @@ std::string calendarScene(const std::string& handlers) {
            (handlers.empty() ? "" : ",\n" + handlers) + "]}";
 }
 
-const char* kBoth = R"({"name": "Credit", "components": [{"type": "ClaimRewards"}, {"type": "CalendarClaimCredit"}]})";
+const char* kBoth =
+    R"({"name": "Credit", "components": [{"type": "ClaimRewards"}, {"type": "CalendarClaimCredit"}]})";
 const char* kClaimRewards = R"({"name": "Credit", "components": [{"type": "ClaimRewards"}]})";
 const char* kCalendarCredit = R"({"name": "Credit", "components": [{"type": "CalendarClaimCredit"}]})";
 
 struct Wallet {
     int money, crystals;
 };
-Wallet wallet() { return {plat::SaveStore::shared().getInt("money"), plat::SaveStore::shared().getInt("Kristall")}; }
+Wallet wallet() {
+    return {plat::SaveStore::shared().getInt("money"), plat::SaveStore::shared().getInt("Kristall")};
+}
 
 // Claims on `days` consecutive days, from day 0's noon.
 void claimDaily(SceneHarness& h, int days) {
@@ -62,7 +65,7 @@ TEST(DailyReward, OneClaimPerCalendarDay) {
     EXPECT_FALSE(h.object("Day1/Claimed")->activeSelf());
     EXPECT_TRUE(h.object("Claim")->activeSelf());
     calendar.Claim();
-    calendar.Claim();  // the same day again: nothing
+    calendar.Claim();                         // the same day again: nothing
     plat::Clock::set(kNoonDay0 + 11 * 3600);  // 23:00, still the same day
     calendar.Claim();
     EXPECT_EQ(wallet().money, 50);
@@ -158,8 +161,10 @@ TEST(DailyReward, ATamperedStateIsRepairedAndLogged) {
         const char* log;
     };
     const Case cases[] = {
-        {-4, 99, true, 1, "daily reward: -4 days claimed is not possible with 7 days; the round starts again at day 1"},
-        {12, -1, true, 1, "daily reward: 12 days claimed is not possible with 7 days; the round starts again at day 1"},
+        {-4, 99, true, 1,
+         "daily reward: -4 days claimed is not possible with 7 days; the round starts again at day 1"},
+        {12, -1, true, 1,
+         "daily reward: 12 days claimed is not possible with 7 days; the round starts again at day 1"},
         {3, 400, false, 4, nullptr},  // dated in the future: waits one day, not 400
     };
     for (const Case& c : cases) {
@@ -168,7 +173,8 @@ TEST(DailyReward, ATamperedStateIsRepairedAndLogged) {
         const int today = DailyRewardCalendar::calendarDay(kNoonDay0);
         plat::SaveStore& store = plat::SaveStore::shared();
         store.setInt(DailyRewardCalendar::kClaimedKey, c.claimed);
-        if (c.lastDayFromToday != 99) store.setInt(DailyRewardCalendar::kLastDayKey, today + c.lastDayFromToday);
+        if (c.lastDayFromToday != 99)
+            store.setInt(DailyRewardCalendar::kLastDayKey, today + c.lastDayFromToday);
         h.frame();
         DailyRewardCalendar& calendar = *DailyRewardCalendar::instance;
         EXPECT_EQ(calendar.canClaim(), c.claimableNow) << c.claimed;
@@ -186,6 +192,8 @@ TEST(DailyReward, ATamperedStateIsRepairedAndLogged) {
 }
 
 TEST(DailyReward, CalendarDaysFollowTheLocalDate) {
-    EXPECT_EQ(DailyRewardCalendar::calendarDay(kNoonDay0 + kDay) - DailyRewardCalendar::calendarDay(kNoonDay0), 1);
-    EXPECT_EQ(DailyRewardCalendar::calendarDay(kNoonDay0 + 3600) , DailyRewardCalendar::calendarDay(kNoonDay0));
+    EXPECT_EQ(
+        DailyRewardCalendar::calendarDay(kNoonDay0 + kDay) - DailyRewardCalendar::calendarDay(kNoonDay0), 1);
+    EXPECT_EQ(DailyRewardCalendar::calendarDay(kNoonDay0 + 3600),
+              DailyRewardCalendar::calendarDay(kNoonDay0));
 }

@@ -21,9 +21,9 @@ struct PrizeEffect {
     const char* unlock;  // presence key, or null
 };
 // By prize id 1 ... 8.
-const PrizeEffect kEffects[9] = {{0, 0, nullptr},        {15, 0, nullptr}, {0, 0, "BuyPers_Prem0"}, {30, 0, nullptr},
-                                 {0, 5, nullptr},        {100, 0, nullptr}, {0, 0, "BuyObg_Prem0"}, {0, 10, nullptr},
-                                 {0, 0, nullptr}};
+const PrizeEffect kEffects[9] = {{0, 0, nullptr},        {15, 0, nullptr}, {0, 0, "BuyPers_Prem0"},
+                                 {30, 0, nullptr},       {0, 5, nullptr},  {100, 0, nullptr},
+                                 {0, 0, "BuyObg_Prem0"}, {0, 10, nullptr}, {0, 0, nullptr}};
 
 FortuneWell_V2& wheelOf(SceneHarness& h) { return *h.get<FortuneWell_V2>("Wheel"); }
 float circleAngle(SceneHarness& h) { return h.object("Circle")->transform().localRotation(); }
@@ -138,8 +138,11 @@ TEST(FortuneWheel, TheSpinsLabelIsRussianOrElseEnglish) {
         int langNum;  // -1: not stored
         const char* label;
     };
-    const Case cases[] = {{-1, "Осталось вращений: 1"}, {1, "Осталось вращений: 1"}, {0, "Spins left: 1"},
-                          {2, "Spins left: 1"},         {6, "Spins left: 1"}};
+    const Case cases[] = {{-1, "Осталось вращений: 1"},
+                          {1, "Осталось вращений: 1"},
+                          {0, "Spins left: 1"},
+                          {2, "Spins left: 1"},
+                          {6, "Spins left: 1"}};
     for (const Case& c : cases) {
         SceneHarness h(wheelScene(0));
         if (c.langNum >= 0) plat::SaveStore::shared().setInt("LangNum", c.langNum);

@@ -38,7 +38,8 @@ TEST(PrizeWheel, PicksByWeightAndNeverAZeroChance) {
         float u;
         int piece;
     };
-    for (const Case c : {Case{0.0f, 0}, Case{0.59f, 0}, Case{0.6f, 2}, Case{0.89f, 2}, Case{0.9f, 3}, Case{0.99999f, 3}})
+    for (const Case c :
+         {Case{0.0f, 0}, Case{0.59f, 0}, Case{0.6f, 2}, Case{0.89f, 2}, Case{0.9f, 3}, Case{0.99999f, 3}})
         EXPECT_EQ(wheel.pick(c.u), c.piece) << c.u;
     EXPECT_FLOAT_EQ(wheel.chancePercent(0), 60);
     EXPECT_FLOAT_EQ(wheel.chancePercent(1), 0);
@@ -46,7 +47,8 @@ TEST(PrizeWheel, PicksByWeightAndNeverAZeroChance) {
 }
 
 TEST(PrizeWheel, RefusesANegativeChanceWhenTheSceneLoads) {
-    SceneHarness h(R"({"objects": [{"name": "W", "components": [{"type": "PrizeWheel", "pieces": [{"label": "x", "chance": -1}]}]}]})");
+    SceneHarness h(
+        R"({"objects": [{"name": "W", "components": [{"type": "PrizeWheel", "pieces": [{"label": "x", "chance": -1}]}]}]})");
     EXPECT_FALSE(h.loaded());
     EXPECT_NE(h.error().find("pieces/0/chance"), std::string::npos) << h.error();
 }
@@ -69,7 +71,8 @@ TEST(PrizeWheel, TheDriverLocksItsButtonWhileTheWheelTurnsToThePieceItLogs) {
         // The piece's quarter of the circle sits under the pointer at the top.
         const float centre = h.get<plat::PrizeWheel>("Wheel")->angleOf(expected);
         EXPECT_LE(std::abs(std::remainder(angleOn(h) - centre, 360.0f)), 45.0f) << "seed " << seed;
-        const char* lines[] = {"Piece 0: Coins, amount 50, chance 60%", "", "Piece 2: Crystals, amount 5, chance 30%",
+        const char* lines[] = {"Piece 0: Coins, amount 50, chance 60%", "",
+                               "Piece 2: Crystals, amount 5, chance 30%",
                                "Piece 3: Jackpot, amount 1000, chance 10%"};
         EXPECT_TRUE(plat::Log::contains(lines[expected])) << "seed " << seed;
     }

@@ -43,17 +43,27 @@ TEST(WaitTimer, ResumesWithTheTimeThatPassedTakenOff) {
     const std::string after1h = std::to_string(static_cast<long long>(kNow) + 3600);
     const Case cases[] = {
         {{"43000", before100.c_str()}, 0, 42900, nullptr},
-        {{"100", before3h.c_str()}, 0, 0, nullptr},       // ran out meanwhile: TimeTest (0 when fresh)
-        {{"100", before3h.c_str()}, 55, 55, nullptr},     // ... whatever the last resume computed
-        {{"100", after1h.c_str()}, 0, 3700, nullptr},     // the clock went back: the wait grows
-        {{"43000", after1h.c_str()}, 0, 43200,
+        {{"100", before3h.c_str()}, 0, 0, nullptr},    // ran out meanwhile: TimeTest (0 when fresh)
+        {{"100", before3h.c_str()}, 55, 55, nullptr},  // ... whatever the last resume computed
+        {{"100", after1h.c_str()}, 0, 3700, nullptr},  // the clock went back: the wait grows
+        {{"43000", after1h.c_str()},
+         0,
+         43200,
          "Wait_Timer: 46600 s left is more than a full cooldown (the clock went back?); counting 43200 s"},
-        {{"500", "12:00 yesterday"}, 0, 500,
-         "Wait_Timer: the saved clock \"12:00 yesterday\" is not a whole number of seconds; the cooldown goes on with no "
+        {{"500", "12:00 yesterday"},
+         0,
+         500,
+         "Wait_Timer: the saved clock \"12:00 yesterday\" is not a whole number of seconds; the cooldown "
+         "goes on with no "
          "time taken off"},
-        {{"500", "17e8"}, 0, 500,
-         "Wait_Timer: the saved clock \"17e8\" is not a whole number of seconds; the cooldown goes on with no time taken off"},
-        {{"500", nullptr}, 0, 500,
+        {{"500", "17e8"},
+         0,
+         500,
+         "Wait_Timer: the saved clock \"17e8\" is not a whole number of seconds; the cooldown goes on with "
+         "no time taken off"},
+        {{"500", nullptr},
+         0,
+         500,
          "Wait_Timer: \"TimeSave\" has no \"Time\" beside it; the cooldown goes on with no time taken off"},
     };
     for (const Case& c : cases) {
@@ -63,7 +73,8 @@ TEST(WaitTimer, ResumesWithTheTimeThatPassedTakenOff) {
         Wait_Timer& timer = *h.object("Timer")->getComponent<Wait_Timer>();
         timer.TimeTest = c.timeTestBefore;
         h.object("Timer")->setActive(true);
-        EXPECT_FLOAT_EQ(timer.timeValue, c.expected) << c.saved.timeSave << " saved at " << (c.saved.time ? c.saved.time : "-");
+        EXPECT_FLOAT_EQ(timer.timeValue, c.expected)
+            << c.saved.timeSave << " saved at " << (c.saved.time ? c.saved.time : "-");
         EXPECT_TRUE(timer.Time_b);
         EXPECT_FALSE(plat::SaveStore::shared().hasKey("TimeSave"));
         EXPECT_FALSE(plat::SaveStore::shared().hasKey("Time"));
@@ -88,7 +99,8 @@ TEST(WaitTimer, ShowsHoursMinutesAndSecondsWithTwoDigits) {
         float seconds;
         const char* shown;
     };
-    const Case cases[] = {{3725.4f, "01:02:05"}, {43200, "12:00:00"}, {59.99f, "00:00:59"}, {-3, "00:00:00"}, {0, "00:00:00"}};
+    const Case cases[] = {
+        {3725.4f, "01:02:05"}, {43200, "12:00:00"}, {59.99f, "00:00:59"}, {-3, "00:00:00"}, {0, "00:00:00"}};
     for (const Case& c : cases) {
         SceneHarness h(kTimer);
         plat::Clock::set(kNow);
@@ -118,7 +130,8 @@ TEST(WaitTimer, KeepsItsKeysWhileCountingAndOnEverySwitchOff) {
     const long long savedAt = std::stoll(s.getString("Time"));
     EXPECT_GE(savedAt, static_cast<long long>(kNow) + 12 - 5);
     EXPECT_LE(savedAt, static_cast<long long>(kNow) + 12);
-    EXPECT_NEAR(s.getFloat("TimeSave") + static_cast<float>(savedAt - static_cast<long long>(kNow)), 600, 1.1);
+    EXPECT_NEAR(s.getFloat("TimeSave") + static_cast<float>(savedAt - static_cast<long long>(kNow)), 600,
+                1.1);
     h.object("Timer")->setActive(false);  // the panel closes
     EXPECT_NEAR(s.getFloat("TimeSave"), 588, 0.1);
     EXPECT_EQ(s.getString("Time"), std::to_string(static_cast<long long>(kNow) + 12));
