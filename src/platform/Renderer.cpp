@@ -19,6 +19,7 @@
 #include "platform/Time.h"
 #include "platform/UiButton.h"
 #include "platform/UiImage.h"
+#include "platform/UiScrollbar.h"
 #include "platform/UiSlider.h"
 #include "platform/UiText.h"
 
@@ -218,15 +219,65 @@ void Renderer::drawParticles(const ParticleSystem& ps, const Camera& cam) {
 
 void Renderer::drawInterface(SceneObject& object) {
     if (!object.isAlive() || !object.activeInHierarchy()) return;
-    drawElements(object);
+    const RectTransform* rt = object.getComponent<RectTransform>();
+    // Our rotation is counter-clockwise with y up; SDL turns clockwise with y down.
+    const float ownDegrees = rt ? -object.transform().localRotation() : 0.0f;
+    const bool turns = rt && ownDegrees != 0;
+    const bool masks = rt && object.getComponent<UiMask>();
+    if (rt) {
+        drawElements(object, ownDegrees);
+        const Rect laidOut = toSdlRect(rt->screenRect());
+        if (turns) turns_.push_back({laidOut.center(), ownDegrees});
+        if (masks) pushClip(laidOut);
+    }
     for (SceneObject* child : object.transform().children()) drawInterface(*child);
+    if (turns) turns_.pop_back();
+    if (masks) popClip();
 }
 
-void Renderer::drawElements(SceneObject& object) {
+Rect Renderer::placed(const Rect& laidOut, float ownDegrees, float& degrees) const {
+    Vec2 centre = laidOut.center();
+    degrees = ownDegrees;
+    // Innermost turn first: each one is about a pivot laid out in its parent's unturned space.
+    for (auto it = turns_.rbegin(); it != turns_.rend(); ++it) {
+        centre = it->pivot + (centre - it->pivot).rotated(it->degrees);
+        degrees += it->degrees;
+    }
+    return {centre.x - laidOut.w * 0.5f, centre.y - laidOut.h * 0.5f, laidOut.w, laidOut.h};
+}
+
+void Renderer::pushClip(const Rect& r) {
+    SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                  static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+    if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &clip, &clip)) clip = {clip.x, clip.y, 0, 0};
+    clips_.push_back(clip);
+    SDL_RenderSetClipRect(sdl_, &clips_.back());
+}
+
+void Renderer::popClip() {
+    clips_.pop_back();
+    SDL_RenderSetClipRect(sdl_, clips_.empty() ? nullptr : &clips_.back());
+}
+
+void Renderer::drawScrollbar(const UiScrollbar& bar, const Rect& r) {
+    fillRounded(r, std::min(r.w, r.h) * 0.5f, bar.trackColor);
+    const float share = std::clamp(bar.handleShare, 0.05f, 1.0f);
+    Rect handle = r;
+    if (bar.vertical()) {
+        handle.h = r.h * share;
+        handle.y = r.y + (r.h - handle.h) * bar.value();
+    } else {
+        handle.w = r.w * share;
+        handle.x = r.x + (r.w - handle.w) * bar.value();
+    }
+    fillRounded(handle, std::min(handle.w, handle.h) * 0.5f, bar.handleColor);
+}
+
+void Renderer::drawElements(SceneObject& object, float ownDegrees) {
     const RectTransform* rt = object.getComponent<RectTransform>();
     if (!rt) return;
-    const Rect screen = rt->screenRect();
-    Rect r = toSdlRect(screen);
+    float degrees = 0;
+    Rect r = placed(toSdlRect(rt->screenRect()), ownDegrees, degrees);
 
     if (const UiImage* img = object.getComponent<UiImage>(); img && img->enabled()) {
         Color c = img->color;
@@ -244,7 +295,7 @@ void Renderer::drawElements(SceneObject& object) {
                 SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
                 SDL_SetTextureAlphaMod(tex, sc.a);
                 const SDL_FRect dst{ir.x, ir.y, ir.w, ir.h};
-                SDL_RenderCopyF(sdl_, tex, nullptr, &dst);
+                SDL_RenderCopyExF(sdl_, tex, nullptr, &dst, degrees, nullptr, SDL_FLIP_NONE);
             }
         } else {
             fillRounded(ir, img->cornerRadius, c);
@@ -257,13 +308,15 @@ void Renderer::drawElements(SceneObject& object) {
         if (share * r.w >= 0.5f) fillRounded({r.x, r.y, r.w * share, r.h}, slider->cornerRadius, slider->fill);
     }
 
+    if (const auto* bar = object.getComponent<UiScrollbar>(); bar && bar->enabled()) drawScrollbar(*bar, r);
+
     if (const UiText* text = object.getComponent<UiText>(); text && text->enabled() && !text->text.empty())
         drawText(r, text->text, text->fontSize, text->bold, text->color, text->outline, text->outlineColor, text->align,
-                 text->fitToRect);
+                 text->fitToRect, degrees);
 }
 
 void Renderer::drawText(const Rect& r, const std::string& text, int px, bool bold, Color fillColor, int outline,
-                        Color outlineColor, TextAlign align, bool fit) {
+                        Color outlineColor, TextAlign align, bool fit, float degrees) {
     if (!fontsOk_ || text.empty()) return;
     px = std::max(1, px);
     outline = std::max(0, outline);
@@ -276,10 +329,18 @@ void Renderer::drawText(const Rect& r, const std::string& text, int px, bool bol
     if (align == TextAlign::Left) x = r.x - static_cast<float>(outline);
     else if (align == TextAlign::Right) x = r.x + r.w - static_cast<float>(e->w) + static_cast<float>(outline);
     const float y = r.y + (r.h - static_cast<float>(e->h)) * 0.5f;
-    // Whole pixels keep glyphs sharp.
-    const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e->w), static_cast<float>(e->h)};
     SDL_SetTextureColorMod(e->texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(e->texture, fill.a);
+    if (degrees != 0) {
+        // Turned with its rect: the text's own centre goes round the rect's centre.
+        const float w = static_cast<float>(e->w), h = static_cast<float>(e->h);
+        const Vec2 centre = r.center() + (Vec2(x + w * 0.5f, y + h * 0.5f) - r.center()).rotated(degrees);
+        const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+        SDL_RenderCopyExF(sdl_, e->texture, nullptr, &dst, degrees, nullptr, SDL_FLIP_NONE);
+        return;
+    }
+    // Whole pixels keep glyphs sharp.
+    const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e->w), static_cast<float>(e->h)};
     SDL_RenderCopyF(sdl_, e->texture, nullptr, &dst);
 }
 

@@ -21,6 +21,7 @@ class ParticleSystem;
 class Scene;
 class SceneObject;
 class SpriteRenderer;
+class UiScrollbar;
 struct Rect;
 enum class TextAlign;
 
@@ -72,12 +73,23 @@ private:
     int fittedSize(const std::string& text, int px, bool bold, int outline, float w, float h);
     void drawSprite(const SpriteRenderer& sr, const Camera& cam);
     void drawParticles(const ParticleSystem& ps, const Camera& cam);
+    // A turned element turns its children with it, each turn about the centre of the element's
+    // laid-out rect (SDL pixels, clockwise degrees as SDL counts them).
+    struct Turn {
+        Vec2 pivot;
+        float degrees;
+    };
     void drawInterface(SceneObject& object);
-    void drawElements(SceneObject& object);
+    void drawElements(SceneObject& object, float ownDegrees);
+    // Where the turns of the elements above put a laid-out rect, and by how much it is turned.
+    Rect placed(const Rect& laidOut, float ownDegrees, float& degrees) const;
+    void pushClip(const Rect& r);
+    void popClip();
+    void drawScrollbar(const UiScrollbar& bar, const Rect& r);
     void fillRounded(const Rect& r, float radius, Color c);
     // `r` in SDL pixels (top-left origin); the text is centred vertically and placed by `align`.
     void drawText(const Rect& r, const std::string& text, int px, bool bold, Color fill, int outline,
-                  Color outlineColor, TextAlign align, bool fit);
+                  Color outlineColor, TextAlign align, bool fit, float degrees = 0);
     void drawImage(const std::string& assetPath, const Rect& r);
     void drawAdBanner(const AdsBannerView& view);
     void drawAdCard(const AdsManager& ads);
@@ -90,6 +102,8 @@ private:
     std::unordered_map<std::string, std::list<TextEntry>::iterator> textIndex_;
     std::unordered_map<std::string, int> fitCache_;
     std::vector<WorldItem> items_;
+    std::vector<Turn> turns_;
+    std::vector<SDL_Rect> clips_;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> indices_;
     std::string keyScratch_;

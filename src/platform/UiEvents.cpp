@@ -11,16 +11,36 @@
 #include "platform/Scene.h"
 #include "platform/Script.h"
 #include "platform/UiButton.h"
+#include "platform/UiScrollbar.h"
 
 namespace plat {
 namespace {
 
-// Later elements in hierarchy order are drawn on top, so the last hit wins.
+// Whether `p` lies inside `o`'s rect, for an object with a rect.
+bool under(const SceneObject& o, Vec2 p) {
+    const auto* r = o.getComponent<RectTransform>();
+    return r && r->screenRect().contains(p);
+}
+
+// Later elements in hierarchy order are drawn on top, so the last hit wins. What a mask cuts off
+// cannot be pressed.
 void findButton(SceneObject& o, Vec2 p, UiButton*& hit) {
     if (!o.activeInHierarchy()) return;
-    if (auto* b = o.getComponent<UiButton>(); b && b->enabled() && b->interactable)
-        if (auto* r = o.getComponent<RectTransform>(); r && r->screenRect().contains(p)) hit = b;
+    if (auto* b = o.getComponent<UiButton>(); b && b->enabled() && b->interactable && under(o, p)) hit = b;
+    if (o.getComponent<UiMask>() && !under(o, p)) return;
     for (SceneObject* child : o.transform().children()) findButton(*child, p, hit);
+}
+
+void findScrollbar(SceneObject& o, Vec2 p, UiScrollbar*& hit, bool& onTrack) {
+    if (!o.activeInHierarchy()) return;
+    if (auto* bar = o.getComponent<UiScrollbar>(); bar && bar->enabled()) {
+        const SceneObject* viewport = bar->viewport.get();
+        if (under(o, p) || (viewport && viewport->activeInHierarchy() && under(*viewport, p))) {
+            hit = bar;
+            onTrack = under(o, p);
+        }
+    }
+    for (SceneObject* child : o.transform().children()) findScrollbar(*child, p, hit, onTrack);
 }
 
 void sendPress(SceneObject& o, bool down) {
@@ -46,6 +66,29 @@ UiButton* UiEvents::buttonAt(Scene& scene, float x, float y) {
     return hit;
 }
 
+void UiEvents::dragScrollbar(Scene& scene, Vec2 p) {
+    if (Input::pointerDown()) {
+        UiScrollbar* hit = nullptr;
+        for (SceneObject* root : scene.roots()) findScrollbar(*root, p, hit, dragOnTrack_);
+        dragged_ = Ref<UiScrollbar>(hit);
+        dragStart_ = p;
+        dragStartValue_ = hit ? hit->value() : 0;
+        dragMoved_ = false;
+    }
+    UiScrollbar* bar = dragged_.get();
+    if (!bar) return;
+    if (!dragMoved_ && (p - dragStart_).length() >= kDragSlop) {
+        dragMoved_ = true;
+        if (UiButton* b = pressedButton_.get()) b->setPressed(false);
+        pressedButton_.reset();
+    }
+    if (dragOnTrack_)
+        bar->setValue(bar->valueAtTrackPoint(p));
+    else if (dragMoved_)
+        bar->setValue(bar->valueAfterDrag(dragStartValue_, p - dragStart_));
+    if (!Input::pointerHeld() || Input::pointerUp()) dragged_.reset();
+}
+
 void UiEvents::process(Scene& scene) {
     const Vec2 p = Input::pointerPosition();
     if (Input::pointerDown()) {
@@ -60,6 +103,7 @@ void UiEvents::process(Scene& scene) {
             }
         }
     }
+    dragScrollbar(scene, p);
     if (Input::pointerUp()) {
         if (UiButton* b = pressedButton_.get()) {
             b->setPressed(false);
@@ -87,6 +131,7 @@ bool UiEvents::clickByName(Scene& scene, const std::string& objectName) {
 void UiEvents::reset() {
     pressedButton_.reset();
     pressedObject_.reset();
+    dragged_.reset();
 }
 
 }  // namespace plat

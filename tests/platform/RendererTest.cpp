@@ -24,6 +24,7 @@
 #include "platform/Time.h"
 #include "platform/UiButton.h"
 #include "platform/UiImage.h"
+#include "platform/UiScrollbar.h"
 #include "platform/UiSlider.h"
 #include "platform/UiText.h"
 
@@ -460,3 +461,45 @@ TEST_F(RendererTest, ScreenshotWritesTheFrameAsPng) {
 }
 
 }  // namespace
+
+TEST_F(RendererTest, ATurnedElementTurnsItsChildrenAboutItsCentre) {
+    // A wheel at the screen centre with a marker on its rim, above the centre.
+    auto* wheel = element("Wheel", nullptr, {300, 300});
+    wheel->gameObject()->add<plat::UiImage>()->sprite = {"white.png"};
+    auto* marker = element("Marker", wheel->gameObject(), {40, 40}, {0, 120});
+    marker->gameObject()->add<plat::UiImage>()->color = {1, 0, 0, 1};
+    draw();
+    EXPECT_TRUE(near(atScreen(640, 480), {255, 0, 0}));
+    wheel->gameObject()->transform().setLocalRotation(90);  // a quarter turn counter-clockwise
+    draw();
+    EXPECT_TRUE(near(atScreen(520, 360), {255, 0, 0})) << "the marker went round to the left";
+    EXPECT_TRUE(near(atScreen(640, 480), {255, 255, 255})) << "and left the top";
+    wheel->gameObject()->transform().setLocalRotation(45);
+    draw();
+    EXPECT_TRUE(near(atScreen(640 - 85, 360 + 85), {255, 0, 0}));
+    EXPECT_TRUE(near(atScreen(640 + 120, 360 - 120), kBg)) << "the turned square's corner left the diagonal";
+    EXPECT_TRUE(near(atScreen(640 + 200, 360), {255, 255, 255})) << "and now points along the axis";
+}
+
+TEST_F(RendererTest, AMaskCutsItsChildrenAndAScrollBarShowsWhereTheListStands) {
+    auto* viewport = element("Viewport", nullptr, {400, 200});
+    viewport->gameObject()->add<plat::UiMask>();
+    auto* list = element("List", viewport->gameObject(), {300, 600});
+    list->gameObject()->add<plat::UiImage>()->color = {1, 0, 0, 1};
+    auto* track = element("Track", nullptr, {20, 200}, {230, 0});
+    auto* bar = track->gameObject()->add<plat::UiScrollbar>();
+    bar->handleShare = 0.25f;
+    bar->trackColor = {0, 0, 0, 1};
+    bar->handleColor = {1, 1, 1, 1};
+    bar->travel = {0, 400};
+    draw();
+    EXPECT_TRUE(near(atScreen(640, 455), {255, 0, 0})) << "inside the viewport";
+    EXPECT_TRUE(near(atScreen(640, 470), kBg)) << "the list goes on above, cut off";
+    EXPECT_TRUE(near(atScreen(640, 250), kBg)) << "and below";
+    EXPECT_TRUE(near(atScreen(870, 445), {255, 255, 255})) << "value 0: the handle at the top";
+    EXPECT_TRUE(near(atScreen(870, 275), {0, 0, 0}));
+    bar->setValue(1);
+    draw();
+    EXPECT_TRUE(near(atScreen(870, 275), {255, 255, 255})) << "value 1: the handle at the bottom";
+    EXPECT_TRUE(near(atScreen(870, 445), {0, 0, 0}));
+}
