@@ -136,6 +136,9 @@ void Replay::feed(double now, plat::Scene* scene) {
             finishAd(e);
         } else if (!scene) {
             plat::Log::warnf("replay at {:.2f} s: no scene for \"{}\"", e.t, e.what);
+        } else if (e.kind == "button" && plat::Ads::covering()) {
+            // As for a player: nothing under an ad can be pressed until the ad is closed.
+            plat::Log::warnf("replay at {:.2f} s: an ad covers \"{}\"", e.t, e.what);
         } else if (e.kind == "button") {
             if (!plat::UiEvents::clickByName(*scene, e.what))
                 plat::Log::warnf("replay at {:.2f} s: no button \"{}\" on screen", e.t, e.what);

@@ -1,0 +1,46 @@
+// The program on the real scenes: menu, arena, back to the menu through an interstitial, and again.
+// The first launch shows no interstitial; later launches show one on every way back, which the
+// replay closes; nothing under an ad can be pressed; the wallet survives every scene change.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "scenario/ArenaRun.h"
+#include "support/GameLog.h"
+#include "support/GameProcess.h"
+#include "support/SaveFile.h"
+
+namespace {
+
+std::vector<std::string> trip(const TempDir& dir, const std::string& log) {
+    const std::vector<std::string> args{"--scene", "0", "--headless", "--frames", "480", "--dt", "0.0166667",
+                                        "--ads", "scripted", "--save", dir.file("save.db"),
+                                        "--replay", kReplayDir + "menu_trip.jsonl", "--log-file", dir.file(log)};
+    const GameResult result = runGame(args);
+    EXPECT_TRUE(result.exited() && result.exitCode == 0) << result.describe();
+    return readLogLines(dir.file(log));
+}
+
+}  // namespace
+
+TEST(MenuTrip, InterstitialsOnTheWayBackFromTheSecondLaunchOnAndTheWalletKeepsEveryCoin) {
+    TempDir dir("ragroom-menu-trip");
+    const std::vector<std::string> first = trip(dir, "first.txt");
+    EXPECT_EQ(countLines(first, "AdService: no interstitial on the first launch"), 2);
+    EXPECT_EQ(countLines(first, "ads: interstitial shown"), 0);
+    const long long afterFirst = SaveFile(dir.file("save.db")).intOr("money", -1);
+    EXPECT_GT(afterFirst, 0) << "the arena paid for its hits";
+
+    const std::vector<std::string> second = trip(dir, "second.txt");
+    EXPECT_EQ(countLines(second, "ads: interstitial shown"), 2);
+    EXPECT_EQ(countLines(second, "ads: interstitial closed"), 2);
+    EXPECT_EQ(countLines(second, "replay at 3.20 s: an ad covers \"PlayArena\""), 1);
+    EXPECT_EQ(countLines(second, "scene 1 loaded: scenes/arena.json"), 2) << "play went on once the ad was closed";
+
+    const std::vector<long long> balances = loggedBalances(second);
+    ASSERT_FALSE(balances.empty());
+    EXPECT_EQ(balances.front(), afterFirst) << "the menu opens on the saved wallet";
+    EXPECT_TRUE(std::is_sorted(balances.begin(), balances.end())) << "no scene change lost a coin";
+    EXPECT_GT(balances.back(), afterFirst);
+    EXPECT_EQ(SaveFile(dir.file("save.db")).intOr("money", -1), balances.back());
+}
