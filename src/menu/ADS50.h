@@ -10,7 +10,7 @@
 #include "platform/UiText.h"
 
 class ADS50 : public plat::Script {
-public:
+  public:
     plat::Ref<plat::SceneObject> panel;
     plat::Ref<plat::UiText> text;
     // The ad break the scene wires to the countdown's end (an AdBreak: an interstitial whose closing
@@ -25,6 +25,6 @@ public:
 
     static constexpr float kSecondsBetweenBreaks = 77;
 
-private:
+  private:
     void setText(const std::string& value);
 };

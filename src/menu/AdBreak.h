@@ -10,11 +10,11 @@
 #include "platform/UiButton.h"
 
 class AdBreak : public plat::Script {
-public:
+  public:
     std::vector<plat::ButtonBinding> onClosed;
 
     void Show();
 
-private:
+  private:
     void finish();
 };

@@ -58,8 +58,10 @@ void AdService::Init() {
 
 void AdService::subscribeLastAction() {
     _lastActionToken = _manager->subscribeRewardedCompleted([action = _lastAction] {
-        if (action->owner.get()) action->run();
-        else plat::Log::info("AdService: the video's reward belongs to a scene that is gone");
+        if (action->owner.get())
+            action->run();
+        else
+            plat::Log::info("AdService: the video's reward belongs to a scene that is gone");
     });
 }
 

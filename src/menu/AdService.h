@@ -18,7 +18,7 @@ enum class AdKind;
 }  // namespace plat
 
 class AdService : public plat::Script {
-public:
+  public:
     static inline plat::Ref<AdService> instance;
 
     // `watched` is true only for a rewarded video that ran to its end.
@@ -47,7 +47,7 @@ public:
     static bool firstLaunch() { return _firstLaunch; }
     static constexpr const char* kFirstLaunchDoneKey = "ads_first_launch_done";
 
-private:
+  private:
     struct OwnedAction {
         plat::Ref<plat::Component> owner;
         std::function<void()> run;

@@ -4,7 +4,7 @@
 #include "platform/Script.h"
 
 class Button_Main : public plat::Script {
-public:
+  public:
     void Load(int i);
     void Reload();
 };

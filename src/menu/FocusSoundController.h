@@ -5,10 +5,10 @@
 #include "platform/Script.h"
 
 class FocusSoundController : public plat::Script {
-public:
+  public:
     void onAppFocus(bool hasFocus) override;
     void onAppPause(bool isPaused) override;
 
-private:
+  private:
     static void setSilenced(bool silenced);
 };

@@ -4,7 +4,7 @@
 #include "platform/Script.h"
 
 class MainMenu_Button : public plat::Script {
-public:
+  public:
     plat::Ref<plat::SceneObject> Shop;
     plat::Ref<plat::SceneObject> Main;
     plat::Ref<plat::SceneObject> FortuneWell;
@@ -18,6 +18,6 @@ public:
     void Open_VortuneWell();
     void Open_dailyReward();
 
-private:
+  private:
     void showOnly(const plat::Ref<plat::SceneObject>& panel);
 };

@@ -5,7 +5,7 @@
 #include "platform/Script.h"
 
 class Shop_Panel : public plat::Script {
-public:
+  public:
     plat::Ref<plat::SceneObject> Shop;
 
     void start() override;
@@ -14,7 +14,7 @@ public:
 };
 
 class Shop_Panel_Set : public Shop_Panel {
-public:
+  public:
     plat::Ref<plat::SceneObject> Ui_Games;
     plat::Ref<_ScoreUpdateCounter> _scoreUpdateCounter;
     plat::Ref<_ScoreUpdateCounter_Kr> _scoreUpdateCounter_Kr;

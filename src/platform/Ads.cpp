@@ -9,10 +9,14 @@
 namespace plat {
 
 bool Ads::parseMode(const std::string& text, AdsMode& out) {
-    if (text == "local") out = AdsMode::Local;
-    else if (text == "scripted") out = AdsMode::Scripted;
-    else if (text == "none") out = AdsMode::None;
-    else return false;
+    if (text == "local")
+        out = AdsMode::Local;
+    else if (text == "scripted")
+        out = AdsMode::Scripted;
+    else if (text == "none")
+        out = AdsMode::None;
+    else
+        return false;
     return true;
 }
 
@@ -32,8 +36,10 @@ std::shared_ptr<AdsManager> Ads::createManager(int index) {
     }
     const std::string& id = managerIds()[static_cast<size_t>(index)];
     std::shared_ptr<AdsManager> manager;
-    if (mode_ == AdsMode::Scripted) manager = std::make_shared<AdsScripted>(id);
-    else manager = std::make_shared<AdsLocal>(id);
+    if (mode_ == AdsMode::Scripted)
+        manager = std::make_shared<AdsScripted>(id);
+    else
+        manager = std::make_shared<AdsLocal>(id);
     current_ = manager;
     return manager;
 }
@@ -43,7 +49,8 @@ void Ads::frame(float realDelta) {
     if (!ads) return;
     ads->tick(realDelta);
     if (ads->showing() != AdKind::None) {
-        const bool closePressed = Input::pointerDown() && AdsOverlayLayout::closeButton().contains(Input::pointerPosition());
+        const bool closePressed =
+            Input::pointerDown() && AdsOverlayLayout::closeButton().contains(Input::pointerPosition());
         if (closePressed || Input::keyDown("escape")) ads->closeShowing();
         Input::consumePointer();
     }

@@ -13,7 +13,7 @@ namespace plat {
 enum class AdsMode { Local, Scripted, None };
 
 class Ads {
-public:
+  public:
     static void setMode(AdsMode mode) { mode_ = mode; }
     static AdsMode mode() { return mode_; }
     // "local", "scripted" or "none"; false for anything else.
@@ -41,7 +41,7 @@ public:
     // Forgets the live manager and restores the defaults (between tests).
     static void reset();
 
-private:
+  private:
     static inline AdsMode mode_ = AdsMode::Local;
     static inline bool deliverOnMainThread_ = false;
     static inline std::weak_ptr<AdsManager> current_;

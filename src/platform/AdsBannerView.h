@@ -13,7 +13,7 @@ struct AdsBannerSize {
 };
 
 class AdsBannerView {
-public:
+  public:
     explicit AdsBannerView(AdsBannerSize size) : size_(size) {}
 
     void setPosition(AdsBannerPosition position) { position_ = position; }
@@ -23,7 +23,7 @@ public:
     void hide() { visible_ = false; }
     bool visible() const { return visible_; }
 
-private:
+  private:
     AdsBannerSize size_;
     AdsBannerPosition position_ = AdsBannerPosition::BottomCenter;
     bool visible_ = false;

@@ -7,10 +7,10 @@
 namespace plat {
 
 class AdsLocal : public AdsManager {
-public:
+  public:
     using AdsManager::AdsManager;
 
-protected:
+  protected:
     bool hasFill(AdKind /*kind*/) const override { return true; }
     bool countsDownByItself() const override { return true; }
 };

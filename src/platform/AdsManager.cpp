@@ -12,10 +12,14 @@ namespace {
 
 const char* kindName(AdKind kind) {
     switch (kind) {
-        case AdKind::Interstitial: return "interstitial";
-        case AdKind::Rewarded: return "rewarded video";
-        case AdKind::ReturnToApp: return "return-to-app ad";
-        case AdKind::None: break;
+        case AdKind::Interstitial:
+            return "interstitial";
+        case AdKind::Rewarded:
+            return "rewarded video";
+        case AdKind::ReturnToApp:
+            return "return-to-app ad";
+        case AdKind::None:
+            break;
     }
     return "no ad";
 }
@@ -27,7 +31,8 @@ void callEach(std::vector<std::pair<int, Listener>>& listeners, Args... args) {
     std::vector<int> tokens;
     for (const auto& entry : listeners) tokens.push_back(entry.first);
     for (int token : tokens) {
-        auto it = std::find_if(listeners.begin(), listeners.end(), [token](const auto& e) { return e.first == token; });
+        auto it = std::find_if(listeners.begin(), listeners.end(),
+                               [token](const auto& e) { return e.first == token; });
         if (it == listeners.end()) continue;
         Listener listener = it->second;
         listener(args...);
@@ -36,7 +41,8 @@ void callEach(std::vector<std::pair<int, Listener>>& listeners, Args... args) {
 
 template <typename Listener>
 void removeToken(std::vector<std::pair<int, Listener>>& listeners, int token) {
-    listeners.erase(std::remove_if(listeners.begin(), listeners.end(), [token](const auto& e) { return e.first == token; }),
+    listeners.erase(std::remove_if(listeners.begin(), listeners.end(),
+                                   [token](const auto& e) { return e.first == token; }),
                     listeners.end());
 }
 
@@ -51,8 +57,9 @@ void AdsManager::initialize() {
 
 std::shared_ptr<AdsBannerView> AdsManager::createBanner(AdsBannerSize size) {
     auto view = std::make_shared<AdsBannerView>(size);
-    banners_.erase(std::remove_if(banners_.begin(), banners_.end(), [](const auto& w) { return w.expired(); }),
-                   banners_.end());
+    banners_.erase(
+        std::remove_if(banners_.begin(), banners_.end(), [](const auto& w) { return w.expired(); }),
+        banners_.end());
     banners_.push_back(view);
     return view;
 }
@@ -146,8 +153,10 @@ void AdsManager::leaveScreen(bool watched) {
 }
 
 void AdsManager::report(std::function<void()> event) {
-    if (Ads::deliverOnMainThread()) pendingEvents_.push_back(std::move(event));
-    else event();
+    if (Ads::deliverOnMainThread())
+        pendingEvents_.push_back(std::move(event));
+    else
+        event();
 }
 
 void AdsManager::dispatchEvents() {

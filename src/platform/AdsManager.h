@@ -19,7 +19,7 @@ namespace plat {
 enum class AdKind { None, Interstitial, Rewarded, ReturnToApp };
 
 class AdsManager {
-public:
+  public:
     using CompletedListener = std::function<void()>;
     // `kind` of the ad that left the screen; `watched` is true only for a rewarded video that ran
     // to its end.
@@ -68,13 +68,13 @@ public:
 
     static constexpr float kRewardedSeconds = 5;
 
-protected:
+  protected:
     // Whether an ad of this kind is ready to show now.
     virtual bool hasFill(AdKind kind) const = 0;
     // The local service runs the video's countdown by itself; the scripted one waits to be told.
     virtual bool countsDownByItself() const = 0;
 
-private:
+  private:
     bool present(AdKind kind);
     void leaveScreen(bool watched);
     void report(std::function<void()> event);

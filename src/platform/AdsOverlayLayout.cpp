@@ -22,16 +22,24 @@ Rect AdsOverlayLayout::banner(const AdsBannerView& view) {
     float x = (screenW() - w) * 0.5f, y = 0;
     switch (view.position()) {
         case AdsBannerPosition::TopLeft:
-        case AdsBannerPosition::BottomLeft: x = 0; break;
+        case AdsBannerPosition::BottomLeft:
+            x = 0;
+            break;
         case AdsBannerPosition::TopRight:
-        case AdsBannerPosition::BottomRight: x = screenW() - w; break;
-        default: break;
+        case AdsBannerPosition::BottomRight:
+            x = screenW() - w;
+            break;
+        default:
+            break;
     }
     switch (view.position()) {
         case AdsBannerPosition::TopCenter:
         case AdsBannerPosition::TopLeft:
-        case AdsBannerPosition::TopRight: y = screenH() - h; break;
-        default: break;
+        case AdsBannerPosition::TopRight:
+            y = screenH() - h;
+            break;
+        default:
+            break;
     }
     return {x, y, w, h};
 }

@@ -7,7 +7,7 @@
 namespace plat {
 
 class AdsOverlayLayout {
-public:
+  public:
     static Rect banner(const AdsBannerView& view);
     static Rect card();
     static Rect closeButton();

@@ -9,16 +9,16 @@
 namespace plat {
 
 class AdsScripted : public AdsManager {
-public:
+  public:
     using AdsManager::AdsManager;
 
     void setFill(AdKind kind, bool ready) { fill_[static_cast<size_t>(kind)] = ready; }
 
-protected:
+  protected:
     bool hasFill(AdKind kind) const override { return fill_[static_cast<size_t>(kind)]; }
     bool countsDownByItself() const override { return false; }
 
-private:
+  private:
     std::array<bool, 4> fill_{true, true, true, true};
 };
 

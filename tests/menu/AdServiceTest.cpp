@@ -19,7 +19,7 @@ namespace {
 
 // Stands for a script that asks for a video and is paid by its completion action.
 class RewardProbe : public plat::Script {
-public:
+  public:
     int paid = 0;
     void ask(AdService& ads) {
         ads.ShowRewarded(*this, [this] { ++paid; });
@@ -63,15 +63,19 @@ TEST(AdService, AWatchedVideoPaysOnTheNextFrameAndACutOrUnreadyOneNeverAndNoneLe
         RewardProbe& shop = s.probe("Shop");
         std::vector<bool> closes;
         plat::Time::setTimeScale(0);  // as the requesting buttons do
-        s.ads().ShowRewarded(shop, [&shop] { ++shop.paid; }, [&closes](bool watched) { closes.push_back(watched); });
+        s.ads().ShowRewarded(
+            shop, [&shop] { ++shop.paid; }, [&closes](bool watched) { closes.push_back(watched); });
         if (s.manager().showing() == plat::AdKind::Rewarded) {
-            if (o.complete) s.manager().completeShowing();
-            else s.manager().closeShowing();
+            if (o.complete)
+                s.manager().completeShowing();
+            else
+                s.manager().closeShowing();
         }
         EXPECT_EQ(shop.paid, 0) << o.name << ": reports wait for the frame, on the main thread";
         s.h.frame();
         EXPECT_EQ(shop.paid, o.paid) << o.name;
-        EXPECT_EQ(closes, std::vector<bool>{o.paid == 1}) << o.name << ": one close report, watched only when paid";
+        EXPECT_EQ(closes, std::vector<bool>{o.paid == 1})
+            << o.name << ": one close report, watched only when paid";
         EXPECT_FLOAT_EQ(plat::Time::timeScale(), 1) << o.name;
     }
 }

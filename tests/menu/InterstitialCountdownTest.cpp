@@ -46,7 +46,8 @@ struct Countdown {
 
 }  // namespace
 
-TEST(InterstitialCountdown, ShowsAfterOneFrameAndSeventySevenRealSecondsEvenWhilePausedThenCountsThreeTwoOne) {
+TEST(InterstitialCountdown,
+     ShowsAfterOneFrameAndSeventySevenRealSecondsEvenWhilePausedThenCountsThreeTwoOne) {
     Countdown c;
     EXPECT_FALSE(c.panelShown());
     plat::Time::setTimeScale(0);  // a pause panel opened meanwhile: the wait runs on in real time
@@ -63,7 +64,8 @@ TEST(InterstitialCountdown, ShowsAfterOneFrameAndSeventySevenRealSecondsEvenWhil
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"3", "2", "1"}));
     EXPECT_FALSE(c.panelShown());
-    EXPECT_EQ(plat::Ads::current()->showing(), plat::AdKind::Interstitial) << "the break's ad follows the count";
+    EXPECT_EQ(plat::Ads::current()->showing(), plat::AdKind::Interstitial)
+        << "the break's ad follows the count";
     EXPECT_FLOAT_EQ(plat::Time::timeScale(), 0);
 }
 
@@ -86,6 +88,7 @@ TEST(InterstitialCountdown, OnTheFirstLaunchTheBreakShowsNoAdAndPlayResumesAtOnc
     c.h.runFor(3.1, kDt);
     EXPECT_EQ(plat::Ads::current()->shownCount(plat::AdKind::Interstitial), 0);
     EXPECT_FLOAT_EQ(plat::Time::timeScale(), 1);
-    EXPECT_FALSE(plat::Audio::paused()) << "no ad took the focus, so nothing else would lift the count's pause";
+    EXPECT_FALSE(plat::Audio::paused())
+        << "no ad took the focus, so nothing else would lift the count's pause";
     EXPECT_FALSE(c.panelShown());
 }

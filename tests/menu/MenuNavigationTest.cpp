@@ -43,7 +43,8 @@ void creditBehindTheCounters() {
 }  // namespace
 
 TEST(MainMenuPanels, ShowOnePanelAtATimeAndTheCountersCatchUpOnlyOnBack) {
-    SceneHarness h(scene(R"(, {"name": "Menu", "components": [{"type": "MainMenu_Button", "Shop": "Canvas/Shop",
+    SceneHarness h(
+        scene(R"(, {"name": "Menu", "components": [{"type": "MainMenu_Button", "Shop": "Canvas/Shop",
         "Main": "Canvas/Main", "FortuneWell": "Canvas/Wheel", "DailiReward": "Canvas/Daily"}]})"));
     ASSERT_TRUE(h.loaded()) << h.error();
     h.frame();
@@ -73,7 +74,8 @@ TEST(MainMenuPanels, ShowOnePanelAtATimeAndTheCountersCatchUpOnlyOnBack) {
 }
 
 TEST(ShopPanelSet, OpensOverAHiddenGameAndClosingRefreshesBothCounters) {
-    SceneHarness h(scene(R"(, {"name": "ShopSwitch", "components": [{"type": "Shop_Panel_Set", "Shop": "Canvas/Shop",
+    SceneHarness h(
+        scene(R"(, {"name": "ShopSwitch", "components": [{"type": "Shop_Panel_Set", "Shop": "Canvas/Shop",
         "Ui_Games": "Canvas/Game", "_scoreUpdateCounter": "CoinRefresher", "_scoreUpdateCounter_Kr": "CrystalRefresher"}]})"));
     ASSERT_TRUE(h.loaded()) << h.error();
     h.frame();
@@ -102,21 +104,28 @@ TEST(SceneLoaders, LoadByIndexWithAnInterstitialOnlyThroughButtonMainAndOnlyForA
         const char* refused = nullptr;
     };
     const Load loads[] = {
-        {"Menu_Main.LoadScene(0)", [](SceneHarness& h) { h.get<Menu_Main>("Loaders")->LoadScene(0); }, true, "scenes/menu.json", 0},
-        {"Menu_Main.Restart", [](SceneHarness& h) { h.get<Menu_Main>("Loaders")->Restart(); }, true, "scenes/arena.json", 0},
-        {"Menu_Main.NextLevel past the last", [](SceneHarness& h) { h.get<Menu_Main>("Loaders")->NextLevel(); }, true, "test", 0,
-         "there is no scene 2 to load (the game has 2)"},
-        {"Button_Main.Load(0)", [](SceneHarness& h) { h.get<Button_Main>("Loaders")->Load(0); }, true, "scenes/menu.json", 1},
-        {"Button_Main.Reload", [](SceneHarness& h) { h.get<Button_Main>("Loaders")->Reload(); }, true, "scenes/arena.json", 1},
-        {"Button_Main.Load(1), no AdService", [](SceneHarness& h) { h.get<Button_Main>("Loaders")->Load(1); }, false,
+        {"Menu_Main.LoadScene(0)", [](SceneHarness& h) { h.get<Menu_Main>("Loaders")->LoadScene(0); }, true,
+         "scenes/menu.json", 0},
+        {"Menu_Main.Restart", [](SceneHarness& h) { h.get<Menu_Main>("Loaders")->Restart(); }, true,
          "scenes/arena.json", 0},
-        {"Button_Main.Load(99)", [](SceneHarness& h) { h.get<Button_Main>("Loaders")->Load(99); }, true, "test", 0,
-         "there is no scene 99 to load (the game has 2)"},
+        {"Menu_Main.NextLevel past the last",
+         [](SceneHarness& h) { h.get<Menu_Main>("Loaders")->NextLevel(); }, true, "test", 0,
+         "there is no scene 2 to load (the game has 2)"},
+        {"Button_Main.Load(0)", [](SceneHarness& h) { h.get<Button_Main>("Loaders")->Load(0); }, true,
+         "scenes/menu.json", 1},
+        {"Button_Main.Reload", [](SceneHarness& h) { h.get<Button_Main>("Loaders")->Reload(); }, true,
+         "scenes/arena.json", 1},
+        {"Button_Main.Load(1), no AdService", [](SceneHarness& h) { h.get<Button_Main>("Loaders")->Load(1); },
+         false, "scenes/arena.json", 0},
+        {"Button_Main.Load(99)", [](SceneHarness& h) { h.get<Button_Main>("Loaders")->Load(99); }, true,
+         "test", 0, "there is no scene 99 to load (the game has 2)"},
     };
     for (const Load& l : loads) {
-        const std::string ads = l.adService ? R"({"name": "AdService", "components": [{"type": "AdService"}]},)" : "";
-        SceneHarness h(R"({"objects": [)" + ads +
-                       R"({"name": "Loaders", "components": [{"type": "Menu_Main"}, {"type": "Button_Main"}]}]})");
+        const std::string ads =
+            l.adService ? R"({"name": "AdService", "components": [{"type": "AdService"}]},)" : "";
+        SceneHarness h(
+            R"({"objects": [)" + ads +
+            R"({"name": "Loaders", "components": [{"type": "Menu_Main"}, {"type": "Button_Main"}]}]})");
         ASSERT_TRUE(h.loaded()) << h.error();
         std::string error;
         ASSERT_TRUE(plat::Engine::instance().init(error)) << error;
@@ -126,7 +135,8 @@ TEST(SceneLoaders, LoadByIndexWithAnInterstitialOnlyThroughButtonMainAndOnlyForA
         l.press(h);
         h.frames(2);
         EXPECT_EQ(plat::Engine::instance().scene()->name(), l.runningAfter) << l.name;
-        const int shown = plat::Ads::current() ? plat::Ads::current()->shownCount(plat::AdKind::Interstitial) : 0;
+        const int shown =
+            plat::Ads::current() ? plat::Ads::current()->shownCount(plat::AdKind::Interstitial) : 0;
         EXPECT_EQ(shown, l.interstitials) << l.name;
         if (l.refused) {
             EXPECT_TRUE(plat::Log::contains(l.refused)) << l.name;
@@ -144,8 +154,11 @@ TEST(FocusSoundController, BackgroundSilencesAllSoundAndComingBackRestoresItEven
     ASSERT_TRUE(h.loaded()) << h.error();
     h.frame();
     plat::Engine& engine = plat::Engine::instance();
-    const Step steps[] = {{"focus lost", true, 0}, {"focus back", false, 1}, {"paused", true, 0},
-                          {"resumed", false, 1}, {"countdown pause, then focus back", false, 1}};
+    const Step steps[] = {{"focus lost", true, 0},
+                          {"focus back", false, 1},
+                          {"paused", true, 0},
+                          {"resumed", false, 1},
+                          {"countdown pause, then focus back", false, 1}};
     for (const Step& s : steps) {
         const std::string e = s.event;
         if (e == "focus lost") engine.appFocus(false);

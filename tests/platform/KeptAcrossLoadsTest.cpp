@@ -16,7 +16,7 @@
 namespace {
 
 class Keeper : public plat::Script {
-public:
+  public:
     int starts = 0, updates = 0, focusChanges = 0;
     bool kept = false;
     void awake() override { kept = plat::Engine::instance().keepAcrossLoads(*gameObject()); }
@@ -54,7 +54,8 @@ TEST(KeptAcrossLoads, ARootObjectWithItsChildrenOutlivesLoadsAndRunsEveryFrameOn
     EXPECT_EQ(keeper->scene(), kept);
     EXPECT_EQ(h.scene().find("Keeper"), nullptr);
     EXPECT_FALSE(h.get<Keeper>("Parent/Child")->kept) << "only root objects can be kept";
-    EXPECT_TRUE(plat::Log::contains("Parent/Child cannot outlive scene loads: only root objects of a scene can"));
+    EXPECT_TRUE(
+        plat::Log::contains("Parent/Child cannot outlive scene loads: only root objects of a scene can"));
 
     h.frames(3);
     plat::Engine::instance().setScene(loadedScene(R"({"objects": [{"name": "Other"}]})"));

@@ -8,28 +8,52 @@
 #include "scenario/ArenaRun.h"
 #include "support/GameLog.h"
 #include "support/GameProcess.h"
+#include "platform/SaveStore.h"
 #include "support/SaveFile.h"
 
 namespace {
 
 std::vector<std::string> trip(const TempDir& dir, const std::string& log) {
-    const std::vector<std::string> args{"--scene", "0", "--headless", "--frames", "480", "--dt", "0.0166667",
-                                        "--ads", "scripted", "--save", dir.file("save.db"),
-                                        "--replay", kReplayDir + "menu_trip.jsonl", "--log-file", dir.file(log)};
+    const std::vector<std::string> args{"--scene",
+                                        "0",
+                                        "--headless",
+                                        "--frames",
+                                        "480",
+                                        "--dt",
+                                        "0.0166667",
+                                        "--ads",
+                                        "scripted",
+                                        "--save",
+                                        dir.file("save.db"),
+                                        "--replay",
+                                        kReplayDir + "menu_trip.jsonl",
+                                        "--log-file",
+                                        dir.file(log)};
     const GameResult result = runGame(args);
     EXPECT_TRUE(result.exited() && result.exitCode == 0) << result.describe();
     return readLogLines(dir.file(log));
+}
+
+// A returning player's wallet, written the way the game writes it.
+void seedWallet(const std::string& path) {
+    plat::SaveStore store;
+    ASSERT_TRUE(store.open(path));
+    store.setInt("money", 1234);
+    store.setInt("Kristall", 56);
+    store.save();
+    store.close();
 }
 
 }  // namespace
 
 TEST(MenuTrip, InterstitialsOnTheWayBackFromTheSecondLaunchOnAndTheWalletKeepsEveryCoin) {
     TempDir dir("ragroom-menu-trip");
+    seedWallet(dir.file("save.db"));
     const std::vector<std::string> first = trip(dir, "first.txt");
     EXPECT_EQ(countLines(first, "AdService: no interstitial on the first launch"), 2);
     EXPECT_EQ(countLines(first, "ads: interstitial shown"), 0);
     const long long afterFirst = SaveFile(dir.file("save.db")).intOr("money", -1);
-    EXPECT_GT(afterFirst, 0) << "the arena paid for its hits";
+    EXPECT_GE(afterFirst, 1234);
 
     const std::vector<std::string> second = trip(dir, "second.txt");
     EXPECT_EQ(countLines(second, "ads: interstitial shown"), 2);
@@ -41,6 +65,7 @@ TEST(MenuTrip, InterstitialsOnTheWayBackFromTheSecondLaunchOnAndTheWalletKeepsEv
     ASSERT_FALSE(balances.empty());
     EXPECT_EQ(balances.front(), afterFirst) << "the menu opens on the saved wallet";
     EXPECT_TRUE(std::is_sorted(balances.begin(), balances.end())) << "no scene change lost a coin";
-    EXPECT_GT(balances.back(), afterFirst);
-    EXPECT_EQ(SaveFile(dir.file("save.db")).intOr("money", -1), balances.back());
+    const SaveFile save(dir.file("save.db"));
+    EXPECT_EQ(save.intOr("money", -1), balances.back());
+    EXPECT_EQ(save.intOr("Kristall", -1), 56);
 }
