@@ -40,10 +40,22 @@ bool readText(const std::string& path, std::string& out) {
     return true;
 }
 
+// Scenes nest a handful of levels. Copying and building a node recurses once per level, so a file
+// nested thousands deep would overflow the stack; it is refused while it is parsed, which itself
+// does not recurse.
+constexpr int kMaxJsonDepth = 200;
+
 bool parseJson(const std::string& text, const std::string& label, json& out, std::string& error) {
+    bool tooDeep = false;
+    const json::parser_callback_t keepShallow = [&tooDeep](int depth, json::parse_event_t, json&) {
+        tooDeep = tooDeep || depth > kMaxJsonDepth;
+        return !tooDeep;
+    };
     try {
-        out = json::parse(text);
-        return true;
+        out = json::parse(text, keepShallow);
+        if (!tooDeep) return true;
+        error = label + ": nested more than " + std::to_string(kMaxJsonDepth) + " levels deep";
+        return false;
     } catch (const json::parse_error& e) {
         error = label + ": syntax error: " + e.what();
         return false;

@@ -81,6 +81,14 @@ const BrokenScene kBrokenScenes[] = {
          });
      }},
     {"a broken weapon template", [](AssetsCopy& a) { return cutInHalf(a, "templates/knife.json"); }},
+    {"objects nested thousands deep", [](AssetsCopy& a) {
+         std::string nested;
+         for (int i = 0; i < 5000; ++i) nested += R"({"name": "Box", "children": [)";
+         nested += R"({"name": "Last"})";
+         for (int i = 0; i < 5000; ++i) nested += "]}";
+         a.writeText(kArena, R"({"objects": [)" + nested + "]}");
+         return kArena + ": nested more than";
+     }},
     {"a number too large for a double", [](AssetsCopy& a) {
          const std::string text = a.readText(kArena);
          a.writeText(kArena, std::regex_replace(text, std::regex("\"maxHealth\": *[0-9]+"), "\"maxHealth\": 1e400",
