@@ -31,9 +31,10 @@ Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
 
 void sendTrigger(Collider& self, Collider& other, int kind) {
     auto deliver = [&](SceneObject* o) {
-        for (size_t i = 0; i < o->components().size(); ++i) {
-            auto* s = dynamic_cast<Script*>(o->components()[i].get());
-            if (!s || !s->started() || !s->isActiveAndEnabled()) continue;
+        // By index: a hook may attach a script to this object while we walk its list.
+        for (size_t i = 0; i < o->scripts().size(); ++i) {
+            Script* s = o->scripts()[i];
+            if (!s->started() || !s->isActiveAndEnabled()) continue;
             if (kind == 0) s->onTriggerEnter(other);
             else if (kind == 1) s->onTriggerStay(other);
             else s->onTriggerExit(other);
@@ -48,9 +49,9 @@ void sendTrigger(Collider& self, Collider& other, int kind) {
 
 void sendCollision(Collider& self, const Collision& c, int kind) {
     auto deliver = [&](SceneObject* o) {
-        for (size_t i = 0; i < o->components().size(); ++i) {
-            auto* s = dynamic_cast<Script*>(o->components()[i].get());
-            if (!s || !s->started() || !s->isActiveAndEnabled()) continue;
+        for (size_t i = 0; i < o->scripts().size(); ++i) {
+            Script* s = o->scripts()[i];
+            if (!s->started() || !s->isActiveAndEnabled()) continue;
             if (kind == 0) s->onCollisionEnter(c);
             else if (kind == 1) s->onCollisionStay(c);
             else s->onCollisionExit(c);
@@ -60,6 +61,13 @@ void sendCollision(Collider& self, const Collision& c, int kind) {
     deliver(own);
     RigidBody* host = self.attachedRigidbody();
     if (host && host->gameObject() != own) deliver(host->gameObject());
+}
+
+// Whether a contact of `c` reaches any script: those of its own object and of the body it rides on.
+bool hasScriptsToTell(const Collider& c) {
+    if (!c.gameObject()->scripts().empty()) return true;
+    const RigidBody* host = c.attachedRigidbody();
+    return host && !host->gameObject()->scripts().empty();
 }
 
 }  // namespace
@@ -123,6 +131,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     layerMasks_.fill(0xFFFF);
     events_.reserve(1024);
     delivering_.reserve(1024);
+    touching_.reserve(1024);
     bodies_.reserve(1024);
     listener_ = std::make_unique<Listener>(events_);
     filter_ = std::make_unique<Filter>();
@@ -363,27 +372,33 @@ void PhysicsWorld::deliverEvents() {
 }
 
 void PhysicsWorld::deliverStays() {
+    // The pairs are copied first because a hook may switch a collider off, which destroys Box2D
+    // contacts under the walk. Plain pointers are enough here, unlike the Refs of the began and
+    // ended events: colliders are freed only by the scene's deferred destroys at the end of the
+    // frame, never inside a physics step, and this runs for every touching pair of every step.
     for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching() || !c->IsEnabled()) continue;
         b2Fixture* fa = c->GetFixtureA();
         b2Fixture* fb = c->GetFixtureB();
-        Event e{1, fa->IsSensor() || fb->IsSensor(), Ref<Collider>(colliderOf(fa)), Ref<Collider>(colliderOf(fb)), {}, {}, 0};
-        delivering_.push_back(std::move(e));
+        Collider* a = colliderOf(fa);
+        Collider* b = colliderOf(fb);
+        if (!hasScriptsToTell(*a) && !hasScriptsToTell(*b)) continue;
+        touching_.push_back({a, b, fa->IsSensor() || fb->IsSensor()});
     }
-    for (const Event& e : delivering_) {
-        Collider* a = e.a.get();
-        Collider* b = e.b.get();
-        if (!a || !b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
-        if (e.sensor) {
+    for (const TouchingPair& pair : touching_) {
+        Collider* a = pair.a;
+        Collider* b = pair.b;
+        if (!a->isAlive() || !b->isAlive() || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
+        if (pair.sensor) {
             sendTrigger(*a, *b, 1);
             if (a->isAlive() && b->isAlive()) sendTrigger(*b, *a, 1);
         } else {
-            sendCollision(*a, Collision{e.b, e.a, Ref<RigidBody>(b->attachedRigidbody()), {}, {}, 0}, 1);
+            sendCollision(*a, Collision{b, a, Ref<RigidBody>(b->attachedRigidbody()), {}, {}, 0}, 1);
             if (a->isAlive() && b->isAlive())
-                sendCollision(*b, Collision{e.a, e.b, Ref<RigidBody>(a->attachedRigidbody()), {}, {}, 0}, 1);
+                sendCollision(*b, Collision{a, b, Ref<RigidBody>(a->attachedRigidbody()), {}, {}, 0}, 1);
         }
     }
-    delivering_.clear();
+    touching_.clear();
 }
 
 namespace {

@@ -73,6 +73,11 @@ private:
     class Listener;
     class Filter;
     struct Event;
+    struct TouchingPair {
+        Collider* a;
+        Collider* b;
+        bool sensor;
+    };
     static void forgetJoint(HingeJoint& joint);
     void syncBodiesFromTransforms();
     void syncTransformsFromBodies();
@@ -85,6 +90,7 @@ private:
     std::unique_ptr<Filter> filter_;
     std::vector<Event> events_;
     std::vector<Event> delivering_;
+    std::vector<TouchingPair> touching_;
     std::vector<RigidBody*> bodies_;
     std::vector<Collider*> staticColliders_;
     b2Body* ground_ = nullptr;

@@ -1,6 +1,7 @@
 #include "platform/SceneObject.h"
 
 #include "platform/Scene.h"
+#include "platform/Script.h"
 
 namespace plat {
 
@@ -42,6 +43,7 @@ Component* SceneObject::addComponent(std::unique_ptr<Component> component, const
     if (!typeName.empty()) component->typeName_ = typeName;
     Component* raw = component.get();
     components_.push_back(std::move(component));
+    if (auto* script = dynamic_cast<Script*>(raw)) scripts_.push_back(script);
     raw->onAttach();
     scene_->registerComponent(raw);
     return raw;

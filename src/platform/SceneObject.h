@@ -12,6 +12,7 @@
 namespace plat {
 
 class Scene;
+class Script;
 
 class SceneObject : public Tracked {
 public:
@@ -60,6 +61,10 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The scripts among the components, in the order they were attached. Hooks that go to every
+    // script of an object walk this instead of testing each component's type, which costs a
+    // dynamic_cast per component on paths that run for every contact of every physics step.
+    const std::vector<Script*>& scripts() const { return scripts_; }
     // Attaches a component; used by the scene loader and by code that builds scenes.
     Component* addComponent(std::unique_ptr<Component> component, const std::string& typeName);
     template <typename T, typename... Args>
@@ -85,6 +90,7 @@ private:
     Scene* scene_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Script*> scripts_;
     bool activeSelf_ = true;
     bool destroyed_ = false;
     double destroyDue_ = 1e300;  // the earliest pending destroy, so repeated requests cost nothing
