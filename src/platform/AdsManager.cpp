@@ -5,6 +5,7 @@
 
 #include "platform/Ads.h"
 #include "platform/Log.h"
+#include "platform/Time.h"
 
 namespace plat {
 
@@ -140,13 +141,19 @@ void AdsManager::onAppFocus(bool focused) {
     }
     if (!lostFocus_) return;
     lostFocus_ = false;
-    if (returnToAppAds_ && showing_ == AdKind::None) present(AdKind::ReturnToApp);
+    if (!returnToAppAds_ || showing_ != AdKind::None) return;
+    if (Time::realtimeSinceStartup() - lastAdEnded_ < kReturnToAppSpacing) {
+        Log::info("ads: no return-to-app ad so soon after the last ad");
+        return;
+    }
+    present(AdKind::ReturnToApp);
 }
 
 void AdsManager::leaveScreen(bool watched) {
     const AdKind kind = showing_;
     showing_ = AdKind::None;
     rewardedLeft_ = 0;
+    lastAdEnded_ = Time::realtimeSinceStartup();
     Log::infof("ads: {} closed{}", kindName(kind), watched ? ", watched to the end" : "");
     if (watched) report([this] { callEach(completedListeners_); });
     report([this, kind, watched] { callEach(closedListeners_, kind, watched); });

@@ -67,6 +67,9 @@ class AdsManager {
     void dispatchEvents();
 
     static constexpr float kRewardedSeconds = 5;
+    // A return-to-app ad waits this long (real seconds) after the last full-screen ad left, so
+    // switching back and forth between apps does not bring one ad after another.
+    static constexpr double kReturnToAppSpacing = 180;
 
   protected:
     // Whether an ad of this kind is ready to show now.
@@ -85,6 +88,7 @@ class AdsManager {
     bool lostFocus_ = false;
     AdKind showing_ = AdKind::None;
     float rewardedLeft_ = 0;
+    double lastAdEnded_ = -kReturnToAppSpacing;
     std::vector<std::weak_ptr<AdsBannerView>> banners_;
     std::vector<std::pair<int, CompletedListener>> completedListeners_;
     std::vector<std::pair<int, ClosedListener>> closedListeners_;

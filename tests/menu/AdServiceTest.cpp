@@ -127,12 +127,22 @@ TEST(AdService, KeepsOneBannerAtTheBottomCentreFromTheFirstFrame) {
 TEST(AdService, NoInterstitialOrReturnToAppAdOnTheVeryFirstLaunch) {
     for (bool first : {true, false}) {
         AdsScene s(first);
+        const auto awayAndBack = [] {
+            plat::Engine::instance().appFocus(false);
+            plat::Engine::instance().appFocus(true);
+        };
+        awayAndBack();
+        EXPECT_EQ(s.manager().shownCount(plat::AdKind::ReturnToApp), first ? 0 : 1) << first;
+        s.manager().closeShowing();
         s.ads().ShowInterstitial();
         EXPECT_EQ(s.manager().shownCount(plat::AdKind::Interstitial), first ? 0 : 1) << first;
         s.manager().closeShowing();
-        plat::Engine::instance().appFocus(false);
-        plat::Engine::instance().appFocus(true);
-        EXPECT_EQ(s.manager().shownCount(plat::AdKind::ReturnToApp), first ? 0 : 1) << first;
+        awayAndBack();
+        EXPECT_EQ(s.manager().shownCount(plat::AdKind::ReturnToApp), first ? 0 : 1)
+            << "not again so soon after an ad";
+        s.h.runFor(plat::AdsManager::kReturnToAppSpacing, 0.5f);
+        awayAndBack();
+        EXPECT_EQ(s.manager().shownCount(plat::AdKind::ReturnToApp), first ? 0 : 2) << first;
         EXPECT_TRUE(plat::SaveStore::shared().hasKey(AdService::kFirstLaunchDoneKey));
     }
 }
