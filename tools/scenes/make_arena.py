@@ -111,9 +111,9 @@ def hinge(connected, anchor, lower, upper):
     return comp("HingeJoint", connectedBody=connected, anchor=anchor, useLimits=True, lowerAngle=lower, upperAngle=upper)
 
 
-def ragdoll(x, y, look="dummy"):
+def ragdoll(x, y, look="dummy", name="Target", active=None):
     """A hanging dummy: ten bodies joined by hinges, the torso hung on a hinge to the world."""
-    T = "Target/"
+    T = name + "/"
     torso = obj("Torso", [comp("RigidBody", mass=3, angularDamping=1.5), comp("BoxCollider", size=[0.7, 1.2]),
                           sprite(f"sprites/chars/{look}/torso.svg", 80, 128, order=12),
                           comp("HingeJoint", anchor=[0, 0.62], useLimits=True, lowerAngle=-25, upperAngle=25)],
@@ -143,11 +143,11 @@ def ragdoll(x, y, look="dummy"):
         part("LowerLegR", "lower_leg", 36, 84, 0.7, comp("BoxCollider", size=[0.32, 0.78]), 11, [0.14, -1.24],
              hinge(T + "UpperLegR", [0, 0.26], -5, 110), look),
     ]
-    target = obj("Target", [comp("PlayerKick", maxHealth=150, scoreDecrease=50, damageSliderAnimation=0.45,
+    target = obj(name, [comp("PlayerKick", maxHealth=150, scoreDecrease=50, damageSliderAnimation=0.45,
                                  damageSliderDelayTime=0.35, timeBtwDieStarts=1.0, Particle=T + "Torso/Confetti",
                                  helth_text="Canvas/Health/Label", healthBar="Canvas/Health/Bar",
                                  damageEffectBar="Canvas/Health/Trail")],
-                 parts, position=[x, y])
+                 parts, position=[x, y], active=active)
     rope = obj("Rope", [sprite("sprites/arena/rope.svg", 16, 600, order=9)], position=[x, y + 0.62 + 3.0])
     return target, rope
 
@@ -348,16 +348,456 @@ def ad_systems():
     ]
 
 
+# ---------------------------------------------------------------- unlocks: characters, items, countdowns, boost
+
+# The arena's characters: one ragdoll each, all switched off until the choice screen switches the
+# chosen one on (the first active PlayerKick is the target). The coin panel's entry 0 is free, so a
+# fresh install plays the dummy; the crystal panel's entries 0 and 1 are the wheel's and the daily
+# reward's prize characters.
+COIN_CHARACTERS = [("dummy", 0), ("boxer", 200), ("zombie", 400), ("robot", 700), ("ninja", 1000)]
+CRYSTAL_CHARACTERS = [("knight", 25), ("boxy", 15)]
+
+# Arena items by panel entry: (inventory slot, price). Coin entry 0 is the knife every round starts
+# with; crystal entries 0 and 1 are the wheel's and the daily reward's prize items.
+COIN_ITEMS = [("Weapons/Slot0", 0), ("Weapons/Slot1", 150), ("Weapons/Slot2", 300)]
+CRYSTAL_ITEMS = [("Guns/GunSlot2", 30), ("Weapons/Slot4", 20)]
+# Weapons that unlock by countdown, by weapon id: (slot, seconds, only by video).
+COUNTDOWN_WEAPONS = [("Weapons/Slot3", 30, False), ("Weapons/Slot5", 10, True)]
+# Boost options by index (levels 1 to 3 for weapon timers, 6 for characters); the reward handler
+# credits only options 1 to 3 and above 5. Durations stay below a minute: the boost's clock shows
+# seconds only.
+BOOST_OPTIONS = {1: (1, 1, 50), 2: (2, 2, 40), 3: (3, 3, 30), 6: (6, 1, 30)}  # index: (level, videos, seconds)
+
+GOLD = "#ffd23f"
+
+# Texts in the eight interface languages: English, Russian, German, French, Spanish, Portuguese,
+# Japanese, Chinese.
+TEXTS = {
+    "title": ["Choose your fighter", "Выбери бойца", "Wähle deinen Kämpfer", "Choisis ton combattant",
+              "Elige tu luchador", "Escolha seu lutador", "キャラクターを選ぼう", "选择你的角色"],
+    "coins": ["Coins", "Монеты", "Münzen", "Pièces", "Monedas", "Moedas", "コイン", "金币"],
+    "crystals": ["Crystals", "Кристаллы", "Kristalle", "Cristaux", "Cristales", "Cristais", "クリスタル", "水晶"],
+    "play": ["Play", "Играть", "Spielen", "Jouer", "Jugar", "Jogar", "プレイ", "开始"],
+    "free": ["Free", "Бесплатно", "Gratis", "Gratuit", "Gratis", "Grátis", "無料", "免费"],
+    "back": ["Back", "Назад", "Zurück", "Retour", "Volver", "Voltar", "戻る", "返回"],
+    "watch": ["Watch", "Смотреть", "Ansehen", "Regarder", "Ver", "Assistir", "見る", "观看"],
+    "no_coins": ["Not enough coins!", "Не хватает монет!", "Nicht genug Münzen!", "Pas assez de pièces !",
+                 "¡Faltan monedas!", "Moedas insuficientes!", "コインが足りません！", "金币不足！"],
+    "no_coins_hint": ["Watch a video and get 400 coins", "Посмотри видео и получи 400 монет",
+                      "Sieh dir ein Video an und erhalte 400 Münzen", "Regarde une vidéo et gagne 400 pièces",
+                      "Mira un vídeo y consigue 400 monedas", "Assista a um vídeo e ganhe 400 moedas",
+                      "動画を見て400コインをゲット", "观看视频获得400金币"],
+    "no_crystals": ["Not enough crystals!", "Не хватает кристаллов!", "Nicht genug Kristalle!", "Pas assez de cristaux !",
+                    "¡Faltan cristales!", "Cristais insuficientes!", "クリスタルが足りません！", "水晶不足！"],
+    "no_crystals_hint": ["Win crystals on the fortune wheel and with the daily rewards in the menu",
+                         "Выигрывай кристаллы на колесе фортуны и в ежедневных наградах в меню",
+                         "Gewinne Kristalle am Glücksrad und mit den täglichen Belohnungen im Menü",
+                         "Gagne des cristaux avec la roue de la fortune et les récompenses du jour dans le menu",
+                         "Gana cristales en la rueda de la fortuna y con las recompensas diarias del menú",
+                         "Ganhe cristais na roda da fortuna e nas recompensas diárias do menu",
+                         "メニューのルーレットとデイリー報酬でクリスタルを手に入れよう",
+                         "在菜单的幸运转盘和每日奖励中赢取水晶"],
+    "boost_title": ["Speed up unlock timers", "Ускорь таймеры открытия", "Freischalt-Timer beschleunigen",
+                    "Accélère les minuteurs", "Acelera los temporizadores", "Acelere os cronômetros",
+                    "解放タイマーを加速", "加速解锁计时"],
+    "weapon_timers": ["Weapon timers", "Таймеры оружия", "Waffen-Timer", "Minuteurs d'armes", "Temporizadores de armas",
+                      "Cronômetros de armas", "武器タイマー", "武器计时"],
+    "character_timers": ["Character timers", "Таймеры персонажей", "Figuren-Timer", "Minuteurs de personnages",
+                         "Temporizadores de personajes", "Cronômetros de personagens", "キャラクタータイマー", "角色计时"],
+    "weapons_pause": ["weapon timers pause", "оружие на паузе", "Waffen-Timer pausieren", "armes en pause",
+                      "armas en pausa", "armas em pausa", "武器タイマー停止", "武器计时暂停"],
+    "boost_running": ["Boost running", "Ускорение работает", "Boost läuft", "Boost actif", "Impulso activo",
+                      "Impulso ativo", "ブースト発動中", "加速进行中"],
+    "boost_busy": ["A boost is already running!", "Ускорение уже работает!", "Ein Boost läuft bereits!",
+                   "Un boost est déjà actif !", "¡Ya hay un impulso activo!", "Já há um impulso ativo!",
+                   "ブーストはすでに発動中！", "加速已在进行中！"],
+    "dummy": ["Dummy", "Манекен", "Puppe", "Mannequin", "Muñeco", "Boneco", "ダミー", "假人"],
+    "boxer": ["Boxer", "Боксёр", "Boxer", "Boxeur", "Boxeador", "Boxeador", "ボクサー", "拳击手"],
+    "zombie": ["Zombie", "Зомби", "Zombie", "Zombie", "Zombi", "Zumbi", "ゾンビ", "僵尸"],
+    "robot": ["Robot", "Робот", "Roboter", "Robot", "Robot", "Robô", "ロボット", "机器人"],
+    "ninja": ["Ninja", "Ниндзя", "Ninja", "Ninja", "Ninja", "Ninja", "忍者", "忍者"],
+    "knight": ["Knight", "Рыцарь", "Ritter", "Chevalier", "Caballero", "Cavaleiro", "騎士", "骑士"],
+    "boxy": ["Boxy", "Коробок", "Kistenkopf", "Boîtman", "Cajón", "Caixote", "ボクシー", "方块人"],
+}
+
+
+def videos_text(seconds, videos):
+    return [f"{seconds} s · {videos} video" + ("s" if videos > 1 else ""), f"{seconds} с · {videos} видео",
+            f"{seconds} s · {videos} Video" + ("s" if videos > 1 else ""), f"{seconds} s · {videos} vidéo" + ("s" if videos > 1 else ""),
+            f"{seconds} s · {videos} vídeo" + ("s" if videos > 1 else ""), f"{seconds} s · {videos} vídeo" + ("s" if videos > 1 else ""),
+            f"{seconds}秒・動画{videos}本", f"{seconds}秒 · {videos}个视频"]
+
+
+def label(key_or_texts, size=32, color="#ffffff", align="center", outline=2):
+    texts = TEXTS[key_or_texts] if isinstance(key_or_texts, str) else key_or_texts
+    return [text(texts[0], size, color, align, outline), comp("TextLanguage", LanguageText=texts)]
+
+
+def blocker():
+    """A button with nothing bound: presses on a panel's backdrop stop there instead of reaching the
+    game's buttons underneath."""
+    return comp("UiButton", onClick=[])
+
+
+SELF = "{self}"  # a binding to the button's own object, filled in once the tree is built
+
+
+def video_request(name, size, pos, request, on_watched, on_closed_early, children, back="sprites/ui/button_blue.svg",
+                  anchor=(0.5, 0.5), look=None, stretch=False):
+    """A rewarded video button: its bindings write the pending reward, then ask for the video; the
+    video's end runs the handler, and a video closed early runs the handler that drops the request."""
+    looks = [look] if look else [image(back)]
+    comps = looks + [button(*request, bind(SELF, "RewardedVideoButton", "Show")),
+                     comp("RewardedVideoButton", onWatched=on_watched, onClosedEarly=on_closed_early)]
+    return ui(name, size, pos, anchor=anchor, components=comps, children=children, stretch=stretch)
+
+
+def resolve_self_binds(node, parent_path=""):
+    path = f"{parent_path}/{node['name']}" if parent_path else node["name"]
+    for c in node.get("components", []):
+        for b in c.get("onClick", []):
+            if b["target"] == SELF:
+                b["target"] = path
+    for child in node.get("children", []):
+        resolve_self_binds(child, path)
+
+
+CHECKER_WATCHED = [bind("Systems/RewardChecker", "Reward_Checker", "Close_Rewarded")]
+CHECKER_SKIPPED = [bind("Systems/RewardChecker", "Reward_Checker", "Close_Skipped")]
+MANAGER_WATCHED = [bind("Systems/RewardManager", "Reward_manager", "Close_Video_Ads")]
+MANAGER_SKIPPED = [bind("Systems/RewardManager", "Reward_manager", "Close_Skipped")]
+
+
+def four_hundred_button(name, size, pos, anchor=(0.5, 0.5), before=()):
+    request = list(before) + [bind("Systems/Reward400", "Reward_400_Kik", "ExampleOpenRewardAd", 0)]
+    return video_request(name, size, pos, request, CHECKER_WATCHED, CHECKER_SKIPPED, [
+        ui("Coin", [size[1] * 0.6] * 2, (-size[0] * 0.3, 2), components=[image("sprites/ui/coin.svg")]),
+        ui("Amount", [size[0] * 0.36, size[1] * 0.7], (size[0] * 0.02, 2), components=[text("+400", int(size[1] * 0.42), GOLD, outline=3)]),
+        ui("Video", [size[1] * 0.55] * 2, (size[0] * 0.32, 2), components=[image("sprites/ui/icon_video.svg")]),
+    ], back="sprites/ui/button_green.svg", anchor=anchor)
+
+
+# ---- the character choice screen
+
+def character_card(prefix, entry, look, price, x, premium):
+    """One character: its preview, name and play button; the lock overlay on top holds the price,
+    the buy button and (coins only) the video button."""
+    panel = "CharactersKr" if premium else "Characters"
+    script = "Pers_Controller_Kr" if premium else "Pers_Controller"
+    card_path = f"Canvas/ChoiceUI/Cards/{prefix}{entry}"
+    lock_children = [
+        ui("Padlock", [64, 64], (0, 88), components=[image("sprites/ui/icon_lock.svg")]),
+        ui(f"Buy{prefix}{entry}", [136, 56], (0, -128), components=[
+            image("sprites/ui/button_orange.svg"), button(bind(f"Systems/{panel}", script, "Buy_Pers", entry))], children=[
+            ui("Currency", [34, 34], (-42, 3), components=[image(f"sprites/ui/{'crystal' if premium else 'coin'}.svg")]),
+            ui("Price", [80, 40], (16, 3), components=[text(str(price), 28, "#ffffff", outline=3)]),
+        ]),
+    ]
+    if not premium:
+        lock_children.append(video_request(f"Video{prefix}{entry}", [136, 48], (0, -72),
+                                           [bind(f"Systems/{panel}", script, "ExampleOpenRewardAd", entry)],
+                                           [bind(f"Systems/{panel}", script, "Rewarded")], CHECKER_SKIPPED, [
+            ui("Icon", [32, 32], (-44, 2), components=[image("sprites/ui/icon_video.svg")]),
+            ui("Label", [86, 36], (14, 2), components=label("free", 24)),
+        ]))
+    card = ui(f"{prefix}{entry}", [156, 330], (x, 0), components=[
+        image("sprites/unlocks/card_premium.svg" if premium else "sprites/unlocks/card.svg")], children=[
+        ui("Preview", [122, 152], (0, 68), components=[image(f"sprites/chars/{look}/preview.svg")]),
+        ui("Name", [140, 36], (0, -34), components=label(look, 26, "#1d2340", outline=0)),
+        ui("Boost", [72, 32], (42, 142), components=[text("", 24, GOLD, outline=3)]),
+        ui(f"Play{prefix}{entry}", [136, 56], (0, -128), components=[
+            image("sprites/ui/button_green.svg"), button(bind(f"Systems/{panel}", script, "take_Pers", entry))], children=[
+            ui("Label", [110, 40], (0, 3), components=label("play", 28))]),
+        ui(f"Lock{prefix}{entry}", [0, 0], stretch=True, components=[image(color="#1d2340a8", radius=30)], children=lock_children),
+    ])
+    return card, card_path
+
+
+def not_enough_panel(name, title_key, hint_key, icon, buttons):
+    return ui(name, [0, 0], stretch=True, active=False, components=[image(color="#0b0f22b8"), blocker()], children=[
+        ui("Card", [580, 360], (0, 10), components=[image("sprites/ui/panel.svg")], children=[
+            ui("Title", [520, 60], (0, 120), components=label(title_key, 40, "#1d2340", outline=0)),
+            ui("Icon", [88, 88], (0, 40), components=[image(f"sprites/ui/{icon}.svg")]),
+            ui("Hint", [500, 64], (0, -36), components=label(hint_key, 24, "#3a4468", outline=0)),
+        ] + buttons)])
+
+
+def back_button(name, x, binding):
+    return ui(name, [200, 70], (x, -120), components=[image("sprites/ui/button_blue.svg"), button(binding)], children=[
+        ui("Label", [160, 48], (0, 3), components=label("back", 30))])
+
+
+def choice_screen():
+    cards, coin_paths, crystal_paths = [], [], []
+    x = -528
+    for entry, (look, price) in enumerate(COIN_CHARACTERS):
+        card, path = character_card("Pers", entry, look, price, x, False)
+        cards.append(card)
+        coin_paths.append(path)
+        x += 170
+    x += 36
+    for entry, (look, price) in enumerate(CRYSTAL_CHARACTERS):
+        card, path = character_card("PersKr", entry, look, price, x, True)
+        cards.append(card)
+        crystal_paths.append(path)
+        x += 170
+
+    def header(name, key, icon, x):
+        return ui(name, [300, 44], (x, 196), children=[
+            ui("Icon", [40, 40], (-60, 0), components=[image(f"sprites/ui/{icon}.svg")]),
+            ui("Label", [200, 44], (70, 0), components=label(key, 30, "#ffffff", "left", 3))])
+
+    screen = ui("ChoiceUI", [0, 0], stretch=True, components=[image("sprites/unlocks/backdrop.svg"), blocker()], children=[
+        ui("Title", [640, 64], (0, 252), components=label("title", 46, "#ffffff", outline=4)),
+        header("CoinsHeader", "coins", "coin", -188),
+        header("CrystalsHeader", "crystals", "crystal", 443),
+        ui("Cards", [0, 0], stretch=True, children=cards),
+        four_hundred_button("Video400Choice", [190, 64], (-420, -250)),
+        icon_button("ChoiceMenuButton", "icon_home", (-60, -54), (1, 1), MENU_WITH_AD),
+        ui("Sparks", [10, 10], (0, 40), components=[unlock_sparks()]),
+    ])
+    return screen, coin_paths, crystal_paths
+
+
+def unlock_sparks():
+    return comp("ParticleSystem", sprite="sprites/fx/spark.svg", startColor="#ffe066", endColor="#ff5e7e00", startSize=22,
+                endSize=6, lifetime=1.2, speedMin=250, speedMax=620, burst=70, gravity=60, realTime=True)
+
+
+# ---- lock overlays on the inventory slots
+
+def price_chip(icon, price):
+    return ui("Price", [92, 32], (0, -30), components=[image(color="#1d2340e0", radius=16)], children=[
+        ui("Currency", [26, 26], (-30, 0), components=[image(f"sprites/ui/{icon}.svg")]),
+        ui("Amount", [58, 28], (12, 1), components=[text("", 22, "#ffffff", outline=2)])])
+
+
+LOCK_VEIL = "#1d2340d0"
+
+
+def slot_lock(name, binding, children):
+    """A lock over an inventory slot; it takes the slot's presses, for `binding` or for nothing."""
+    return ui(name, [4, 4], stretch=True, components=[image(color=LOCK_VEIL, radius=18), button(binding) if binding else blocker()],
+              children=children)
+
+
+def item_lock(slot_name, entry, price, premium):
+    panel, script = ("ItemsKr", "ObgCompanion_Kr") if premium else ("RoundEnd", "ObgCompanion")
+    children = [ui("Padlock", [40, 40], (0 if premium else -16, 14), components=[image("sprites/ui/icon_lock.svg")]),
+                price_chip("crystal" if premium else "coin", price)]
+    if not premium:
+        children.append(video_request(f"Video{slot_name}", [38, 38], (-2, -2), [bind(f"Systems/{panel}", script, "ExampleOpenRewardAd", entry)],
+                                      CHECKER_WATCHED, CHECKER_SKIPPED, [ui("Icon", [30, 30], components=[image("sprites/ui/icon_video.svg")])],
+                                      back="sprites/ui/button_round.svg", anchor=(1, 1)))
+    return slot_lock(f"Lock{slot_name}", bind(f"Systems/{panel}", script, "Buy_Weapon", entry), children)
+
+
+def countdown_lock(slot_name, weapon_id, ads_only):
+    request = [bind(f"Systems/Timers/Weapon{weapon_id}", "Timer_buy_Weap", "Video_ADS", weapon_id)]
+    clock = ui("Time", [96, 30], (0, -30), components=[text("", 22, "#ffffff", outline=2)])
+    if ads_only:
+        # The whole slot asks for the video: it says so in gold.
+        return video_request(f"Lock{slot_name}", [4, 4], (0, 0), request, MANAGER_WATCHED, MANAGER_SKIPPED, [
+            ui("Video", [44, 44], (0, 14), components=[image("sprites/ui/icon_video.svg")]), clock],
+            look=image(color=LOCK_VEIL, radius=18), stretch=True)
+    return slot_lock(f"Lock{slot_name}", None, [
+        ui("Clock", [38, 38], (16, 14), components=[image("sprites/unlocks/icon_clock.svg")]),
+        clock,
+        ui("Boost", [52, 26], (-4, -6), anchor=(1, 1), components=[text("", 20, GOLD, "right", 3)]),
+        video_request(f"Video{slot_name}", [38, 38], (2, -2), request, MANAGER_WATCHED, MANAGER_SKIPPED,
+                      [ui("Icon", [30, 30], components=[image("sprites/ui/icon_video.svg")])],
+                      back="sprites/ui/button_round.svg", anchor=(0, 1)),
+    ])
+
+
+def find_child(node, path):
+    for name in path.split("/"):
+        node = next(c for c in node.get("children", []) if c["name"] == name)
+    return node
+
+
+def add_slot_locks(inventory):
+    """Puts a lock overlay on every inventory slot that an unlock panel or a countdown covers, and
+    returns the overlays' paths per panel and per slot."""
+    base = "Canvas/Inventory/"
+    coin_locks, crystal_locks, countdown_locks, by_slot = [], [], [], {}
+    for entry, (slot_path, price) in enumerate(COIN_ITEMS):
+        lock = item_lock(slot_path.split("/")[1], entry, price, False)
+        find_child(inventory, slot_path)["children"].append(lock)
+        coin_locks.append(f"{base}{slot_path}/{lock['name']}")
+        by_slot[slot_path] = coin_locks[-1]
+    for entry, (slot_path, price) in enumerate(CRYSTAL_ITEMS):
+        lock = item_lock(slot_path.split("/")[1], entry, price, True)
+        find_child(inventory, slot_path)["children"].append(lock)
+        crystal_locks.append(f"{base}{slot_path}/{lock['name']}")
+        by_slot[slot_path] = crystal_locks[-1]
+    for weapon_id, (slot_path, _, ads_only) in enumerate(COUNTDOWN_WEAPONS):
+        lock = countdown_lock(slot_path.split("/")[1], weapon_id, ads_only)
+        find_child(inventory, slot_path)["children"].append(lock)
+        countdown_locks.append(f"{base}{slot_path}/{lock['name']}")
+        by_slot[slot_path] = countdown_locks[-1]
+    return coin_locks, crystal_locks, countdown_locks, by_slot
+
+
+# ---- the boost panel
+
+def boost_row(index, level, videos, seconds, y):
+    title = TEXTS["character_timers" if level > 5 else "weapon_timers"]
+    multiplier = {1: "×1.5", 2: "×2", 3: "×3", 6: "×1.5"}[level]
+    detail = videos_text(seconds, videos)
+    if level > 5:
+        detail = [f"{d} · {p}" for d, p in zip(videos_text(seconds, videos), TEXTS["weapons_pause"])]
+    return ui(f"Option{index}", [600, 84], (0, y), components=[image(color="#e4eaf8", radius=22)], children=[
+        ui("Outline", [600, 84], components=[image("sprites/unlocks/row_frame.svg")]),
+        ui("Icon", [54, 54], (18, 0), anchor=(0, 0.5), pivot=(0, 0.5), components=[image("sprites/unlocks/icon_boost.svg")]),
+        ui("Title", [270, 40], (84, 14), anchor=(0, 0.5), pivot=(0, 0.5),
+           components=label([f"{t} {multiplier}" for t in title], 28, "#1d2340", "left", 0)),
+        ui("Detail", [340, 30], (84, -20), anchor=(0, 0.5), pivot=(0, 0.5), components=label(detail, 20, "#3a4468", "left", 0)),
+        ui("Count", [70, 40], (-166, 0), anchor=(1, 0.5), components=[text("", 28, "#1d2340", outline=0)]),
+        video_request(f"BoostOption{index}", [140, 60], (-16, 0), [bind("Systems/Boost", "Speed_Up", "Reward_Play", index)],
+                      MANAGER_WATCHED, MANAGER_SKIPPED, [
+                          ui("Icon", [32, 32], (-44, 2), components=[image("sprites/ui/icon_video.svg")]),
+                          ui("Label", [90, 40], (14, 2), components=label("watch", 24))],
+                      back="sprites/ui/button_green.svg", anchor=(1, 0.5)),
+    ])
+
+
+def boost_panel():
+    rows = [boost_row(i, level, videos, seconds, 104 - 92 * n) for n, (i, (level, videos, seconds)) in enumerate(BOOST_OPTIONS.items())]
+    return ui("BoostPanel", [0, 0], stretch=True, active=False, components=[image(color="#0b0f22b8"), blocker()], children=[
+        ui("Card", [680, 560], components=[image("sprites/ui/panel.svg")], children=[
+            ui("Title", [480, 60], (-10, 214), components=label("boost_title", 38, "#1d2340", outline=0)),
+            ui("CloseBoost", [60, 60], (-22, -22), anchor=(1, 1), components=[
+                image("sprites/ui/button_red.svg"), button(bind("Systems/BoostSwitch", "Menu_Main", "back"))], children=[
+                ui("X", [40, 40], (0, 3), components=[text("X", 34, "#ffffff", outline=3)])]),
+            ui("Options", [600, 380], (0, -40), children=rows),
+            ui("BoostRunning", [620, 400], (0, -76), active=False, components=[image(color="#1d2340e6", radius=26), blocker()], children=[
+                ui("Icon", [96, 96], (-150, 20), components=[image("sprites/unlocks/icon_boost.svg")]),
+                ui("Label", [360, 50], (60, 60), components=label("boost_running", 34, "#ffffff", outline=3)),
+                ui("Clock", [60, 60], (0, -30), components=[image("sprites/unlocks/icon_clock.svg")]),
+                ui("Seconds", [120, 70], (90, -30), components=[text("", 56, GOLD, outline=4)]),
+            ]),
+            ui("BoostNotice", [520, 56], (0, 143), active=False, components=[image(color="#ff6b6bee", radius=24)], children=[
+                ui("Label", [480, 44], (0, 2), components=label("boost_busy", 26, "#ffffff", outline=2))]),
+        ])])
+
+
+# ---- putting it together
+
+def characters():
+    """Every character of the choice screen as a ragdoll, switched off; Person of each panel lists them."""
+    coin, crystal = [], []
+    for look, _ in COIN_CHARACTERS:
+        coin.append(ragdoll(0, 3.0, look, "Target" if look == "dummy" else f"Target_{look}", active=False)[0])
+    for look, _ in CRYSTAL_CHARACTERS:
+        crystal.append(ragdoll(0, 3.0, look, f"Target_{look}", active=False)[0])
+    return coin, crystal
+
+
+def take_child(node, name):
+    child = next(c for c in node["children"] if c["name"] == name)
+    node["children"].remove(child)
+    return child
+
+
+def add_unlocks(ui_root, systems_root, coin_people, crystal_people):
+    """The arena opens on its character choice: choosing swaps the choice screen for the inventory
+    (the game interface, which also holds the tap-to-throw spawner, so presses on the choice screen
+    throw nothing). The inventory's slots carry the item panels' lock overlays."""
+    inventory = find_child(ui_root, "Inventory")
+    inventory["active"] = False
+    inventory["children"].append(take_child(systems_root, "Spawner"))
+    coin_locks, crystal_locks, countdown_locks, by_slot = add_slot_locks(inventory)
+    weapon_slots = [f"Weapons/Slot{i}" for i in range(len(WEAPON_SLOTS))] + \
+                   [f"Bombs/Slot{len(WEAPON_SLOTS) + j}" for j in range(len(BOMB_SLOTS))]
+    gun_slots = [f"Guns/GunSlot{i}" for i in range(len(GUN_SLOTS))]
+    for node in systems_root["children"]:
+        for c in node.get("components", []):
+            if c["type"] == "InventorySystem":
+                c["Locked_Panel"] = [by_slot.get(s) for s in weapon_slots]
+            if c["type"] == "InventorGan":
+                c["Locked_Panel"] = [by_slot.get(s) for s in gun_slots]
+
+    screen, coin_cards, crystal_cards = choice_screen()
+    sparks = "Canvas/ChoiceUI/Sparks"
+    common = dict(Game_UI="Canvas/Inventory", Choice_UI="Canvas/ChoiceUI", Particle=sparks)
+    round_end = find_child(systems_root, "RoundEnd")["components"][0]
+    round_end.update(Particle="Canvas/ItemSparks", priceT=[p + "/Price/Amount" for p in coin_locks], Locked_Panel=coin_locks,
+                     price=[price for _, price in COIN_ITEMS], NetDenag="Canvas/NoCoinsGame",
+                     _ScoreUpdateCounter="Systems/CoinRefresher", GameUi="Canvas/Inventory")
+    boost = {"number_VideoAd": [0] * 7, "TimeF_M": [0] * 7, "X_Speed_M": [0] * 7}
+    for index, (level, videos, seconds) in BOOST_OPTIONS.items():
+        boost["number_VideoAd"][index], boost["TimeF_M"][index], boost["X_Speed_M"][index] = videos, seconds, level
+    rows = "Canvas/BoostPanel/Card/Options/"
+    systems_root["children"] += [
+        obj("Characters", [comp("Pers_Controller", priceT=[p + f"/LockPers{i}/BuyPers{i}/Price" for i, p in enumerate(coin_cards)],
+                                Locked_Panel=[p + f"/LockPers{i}" for i, p in enumerate(coin_cards)],
+                                price=[price for _, price in COIN_CHARACTERS], Person=[c["name"] for c in coin_people],
+                                NetDenag="Canvas/NoCoinsChoice", _ScoreUpdateCounter="Systems/CoinRefresher", **common)]),
+        obj("CharactersKr", [comp("Pers_Controller_Kr", priceT=[p + f"/LockPersKr{i}/BuyPersKr{i}/Price" for i, p in enumerate(crystal_cards)],
+                                  Locked_Panel=[p + f"/LockPersKr{i}" for i, p in enumerate(crystal_cards)],
+                                  price=[price for _, price in CRYSTAL_CHARACTERS], Person=[c["name"] for c in crystal_people],
+                                  NetDenag="Canvas/NoCrystalsChoice", _ScoreUpdateCounter_kr="Systems/CrystalRefresher", **common)]),
+        obj("ItemsKr", [comp("ObgCompanion_Kr", Particle="Canvas/ItemSparks", priceT=[p + "/Price/Amount" for p in crystal_locks],
+                             Locked_Panel=crystal_locks, price=[price for _, price in CRYSTAL_ITEMS], NetDenag="Canvas/NoCrystalsGame",
+                             _scoreUpdateCounter_Kr="Systems/CrystalRefresher", GameUi="Canvas/Inventory")]),
+        obj("WeaponLocks", [comp("WeaponCompanion", Loced=countdown_locks)]),
+        obj("Timers", [], [obj(f"Weapon{i}", [comp("Timer_buy_Weap", id=i, timeRemaining=seconds, timeText=countdown_locks[i] + "/Time",
+                                                     Use_From_Ads=ads_only)])
+                           for i, (_, seconds, ads_only) in enumerate(COUNTDOWN_WEAPONS)]),
+        obj("Boost", [comp("Speed_Up", timeText="Canvas/BoostPanel/Card/BoostRunning/Seconds",
+                           Speed_X_Text_Weapon=[p + "/Boost" for p, (_, _, ads_only) in zip(countdown_locks, COUNTDOWN_WEAPONS) if not ads_only],
+                           Speed_X_Text_Personaj=[p + "/Boost" for p in coin_cards + crystal_cards],
+                           VideoAds_Text_Count=[rows + f"Option{i}/Count" if i in BOOST_OPTIONS else None for i in range(7)],
+                           obvodka=[rows + f"Option{i}/Outline" if i in BOOST_OPTIONS else None for i in range(7)],
+                           Curnumber_VideoAd=[0] * 7, Panel_Have_Bust="Canvas/BoostPanel/Card/BoostNotice",
+                           Bust_Panel="Canvas/BoostPanel/Card/BoostRunning", **boost)]),
+        obj("BoostSwitch", [comp("Menu_Main", Shop_P="Canvas/BoostPanel", Menu_P="Canvas/Inventory")]),
+        obj("Reward400", [comp("Reward_400_Kik")]),
+        obj("RewardChecker", [comp("Reward_Checker")]),
+        obj("RewardManager", [comp("Reward_manager", ima="Canvas/ItemSparks")]),
+    ]
+
+    hud = [
+        four_hundred_button("Video400Hud", [190, 60], (18, -90), anchor=(0, 1)),
+        ui("BoostButton", [76, 76], (-60, -246), anchor=(1, 1), components=[
+            image("sprites/ui/button_round.svg"), button(bind("Systems/BoostSwitch", "Menu_Main", "Shop"))],
+           children=[ui("Icon", [48, 48], components=[image("sprites/unlocks/icon_boost.svg")])]),
+        ui("ItemSparks", [10, 10], (0, -250), anchor=(0.5, 1), components=[unlock_sparks()]),
+    ]
+    panels = [
+        not_enough_panel("NoCoinsChoice", "no_coins", "no_coins_hint", "coin", [
+            four_hundred_button("Video400NoCoins", [220, 70], (-120, -120)),
+            back_button("BackCoinsChoice", 130, bind("Systems/Characters", "Pers_Controller", "ClosePanel"))]),
+        not_enough_panel("NoCrystalsChoice", "no_crystals", "no_crystals_hint", "crystal", [
+            back_button("BackCrystalsChoice", 0, bind("Systems/CharactersKr", "Pers_Controller_Kr", "ClosePanel"))]),
+        not_enough_panel("NoCoinsGame", "no_coins", "no_coins_hint", "coin", [
+            four_hundred_button("Video400NoCoinsGame", [220, 70], (-120, -120),
+                                before=[bind("Systems/RoundEnd", "ObgCompanion", "Back_Game")]),
+            back_button("BackCoinsGame", 130, bind("Systems/RoundEnd", "ObgCompanion", "Back_Game"))]),
+        not_enough_panel("NoCrystalsGame", "no_crystals", "no_crystals_hint", "crystal", [
+            back_button("BackCrystalsGame", 0, bind("Systems/ItemsKr", "ObgCompanion_Kr", "Back_Game"))]),
+    ]
+    # Drawn in order: the game's interface, the boost panel, the choice screen, the wallet on top of
+    # it, then the not-enough panels; the ad countdown stays the topmost.
+    wallet = [take_child(ui_root, "Coins"), take_child(ui_root, "Crystals")]
+    countdown = take_child(ui_root, "AdCountdown")
+    ui_root["children"] += hud + [boost_panel(), screen] + wallet + panels + [countdown]
+    resolve_self_binds(ui_root)
+
+
 def arena():
-    target, rope = ragdoll(0, 3.0)
+    rope = ragdoll(0, 3.0)[1]
+    coin_people, crystal_people = characters()
     ui_root, weapon_frames, gun_frames = canvas()
     ui_root["children"].append(ad_countdown_panel())
     systems_root = systems(weapon_frames, gun_frames)
     systems_root["children"] += ad_systems()
+    add_unlocks(ui_root, systems_root, coin_people, crystal_people)
     objects = [obj("Main Camera", [comp("Camera", orthographicSize=5, background="#8fd3ff")], position=[0, 2.6, -10]),
                obj("Physics", [comp("PhysicsSettings", ignoreLayerPairs=[[RAGDOLL_LAYER, RAGDOLL_LAYER]])])]
     objects += world()
-    objects += [rope, target, guns(), systems_root, ui_root]
+    objects += [rope] + coin_people + crystal_people + [guns(), systems_root, ui_root]
     return {"objects": objects}
 
 
