@@ -30,6 +30,9 @@ TEST(ArenaScene, RocketsTakeTheHealthDownUntilTheRagdollFallsApartBehindTheWinPa
     SceneHarness arena(arenaText());
     ASSERT_TRUE(arena.loaded()) << arena.error();
     arena.frames(2);
+    // The round begins when a character is chosen, where the arena asks for one first.
+    plat::UiEvents::clickByName(arena.scene(), "PlayPers0");
+    arena.frames(2);
     PlayerKick* target = PlayerKick::instance.get();
     ASSERT_NE(target, nullptr);
     plat::SceneObject* panel = arena.object("Canvas/WinPanel");

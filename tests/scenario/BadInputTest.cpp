@@ -199,9 +199,9 @@ TEST(BadInput, SlotButtonsPassingASlotThatDoesNotExistAreLoggedAndChangeNothing)
     }
     assets.writeJson(kArena, arena);
 
-    // Slot0 (42), then a tap: the knife of slot 0 is still chosen. Tab0 (42), then Slot1 on the
-    // weapon page, which is still shown: the axe. GunSlot0 (42) on the gun page, then a tap: still
-    // weapon mode, so an axe flies.
+    // Slot0 (42), then a tap: the knife of slot 0 is still chosen. Tab0 (42), then Slot6 on the
+    // weapon page, which is still shown: the rocket. GunSlot0 (42) on the gun page, then a tap:
+    // still weapon mode, so a rocket flies.
     TempDir dir("ragroom-slots");
     const ArenaRun run{dir, "bad_slots.jsonl", 300, 1};
     std::vector<std::string> args = run.args();
@@ -217,15 +217,15 @@ TEST(BadInput, SlotButtonsPassingASlotThatDoesNotExistAreLoggedAndChangeNothing)
     for (const std::string& line : log) EXPECT_EQ(line.find("not on screen"), std::string::npos) << line;
 
     const long long knife = templateNumber("knife", "WeaponKick", "scoreDecrease");
-    const long long axe = templateNumber("axe", "WeaponKick", "scoreDecrease");
+    const long long rocket = templateNumber("rocket", "WeaponKick", "scoreDecrease");
     const std::vector<CommitRecord> commits = readCommitLog(run.commits());
-    bool knifePaidFirst = false, axePaidLater = false;
+    bool knifePaidFirst = false, rocketPaidLater = false;
     for (const Payout& p : payouts(log)) {
-        EXPECT_TRUE(p.coins == knife || p.coins == axe) << p.coins << " coins: some other weapon was spawned";
-        const bool beforeAxe = firstFrameWith(commits, p.balance) < static_cast<long long>(2.0 / 0.0166667);
-        knifePaidFirst |= beforeAxe && p.coins == knife;
-        axePaidLater |= !beforeAxe && p.coins == axe;
+        EXPECT_TRUE(p.coins == knife || p.coins == rocket) << p.coins << " coins: some other weapon was spawned";
+        const bool beforeRocket = firstFrameWith(commits, p.balance) < static_cast<long long>(2.0 / 0.0166667);
+        knifePaidFirst |= beforeRocket && p.coins == knife;
+        rocketPaidLater |= !beforeRocket && p.coins == rocket;
     }
     EXPECT_TRUE(knifePaidFirst);
-    EXPECT_TRUE(axePaidLater);
+    EXPECT_TRUE(rocketPaidLater);
 }

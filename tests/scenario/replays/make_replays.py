@@ -1,0 +1,95 @@
+"""Writes the scenario tests' replays (JSON Lines, times in seconds, screen pixels from the top left).
+
+The arena's camera shows 72 px per world unit around (0, 2.6): the hanging target's torso is near
+(640, 331), the ground's top edge near y = 547, and the inventory bar covers the bottom of the screen,
+so taps stay above y = 480 and clear of the target's own colliders (a press on a body grabs it
+instead of spawning). Every replay first presses the character card's play button, which the arena
+shows before a round.
+"""
+import json
+import os
+
+HERE = os.path.dirname(__file__)
+AROUND_TARGET = [(460, 250), (820, 250), (460, 380), (820, 380), (500, 200), (780, 200), (460, 300), (820, 300)]
+
+
+class Replay:
+    def __init__(self):
+        self.events = [{"t": 0.1, "button": "PlayPers0"}]
+
+    def button(self, t, name):
+        self.events.append({"t": t, "button": name})
+
+    def hold(self, t, until, x, y):
+        self.events.append({"t": t, "pointer": "down", "x": x, "y": y})
+        self.events.append({"t": until, "pointer": "up", "x": x, "y": y})
+
+    def tap(self, t, x, y):
+        self.hold(t, round(t + 0.05, 3), x, y)
+
+    def write(self, name):
+        with open(os.path.join(HERE, name), "w") as f:
+            f.writelines(json.dumps(e) + "\n" for e in sorted(self.events, key=lambda e: e["t"]))
+
+
+def arena_round():
+    """One knife at the resting target, the shotgun and the pistol held on empty sky, rockets until
+    the target dies, then a bomb, a grenade and a push bomb by the fallen ragdoll."""
+    r = Replay()
+    r.tap(0.3, 460, 300)
+    r.button(2.0, "Tab2")
+    r.button(2.1, "GunSlot1")
+    r.hold(2.2, 3.4, 640, 120)
+    r.button(3.5, "GunSlot0")
+    r.hold(3.6, 4.6, 640, 120)
+    r.button(4.8, "Tab0")
+    r.button(4.9, "Slot6")
+    for i, (x, y) in enumerate(AROUND_TARGET):
+        r.tap(round(5.0 + 0.4 * i, 2), x, y)
+    r.button(9.4, "Tab1")
+    # By now the win panel covers the middle of the screen: these taps land on its card, clear of
+    # its buttons, above the fallen ragdoll.
+    for t, slot, (x, y) in ((9.5, "Slot7", (560, 390)), (10.2, "Slot9", (720, 390)), (10.8, "Slot8", (640, 380))):
+        r.button(t, slot)
+        r.tap(round(t + 0.1, 2), x, y)
+    r.write("arena_round.jsonl")
+
+
+def one_knife():
+    r = Replay()
+    r.tap(0.3, 460, 300)
+    r.write("one_knife.jsonl")
+
+
+def bad_slots():
+    """Slot0, Tab0 and GunSlot0 are wired to a slot that does not exist by the test; the taps show
+    what stayed chosen: the knife, then the rocket picked on the weapon page that stayed shown."""
+    r = Replay()
+    r.button(0.2, "Slot0")
+    r.tap(0.3, 460, 300)
+    r.button(2.0, "Tab0")
+    r.button(2.1, "Slot6")
+    r.button(2.2, "Tab2")
+    r.button(2.3, "GunSlot0")
+    r.tap(2.5, 820, 300)
+    r.write("bad_slots.jsonl")
+
+
+def payout_storm():
+    """A tap every 0.1 s for 40 s, rockets and knives in turn, so coins land every few frames."""
+    r = Replay()
+    t, i = 0.2, 0
+    while t < 40:
+        if i % 10 == 0:
+            r.button(round(t - 0.05, 3), "Slot6" if (i // 10) % 2 == 0 else "Slot0")
+        x, y = AROUND_TARGET[i % 6]
+        r.hold(round(t, 3), round(t + 0.04, 3), x, y)
+        t, i = t + 0.1, i + 1
+    r.write("payout_storm.jsonl")
+
+
+if __name__ == "__main__":
+    arena_round()
+    one_knife()
+    bad_slots()
+    payout_storm()
