@@ -3,6 +3,7 @@
 #include "platform/AdsLocal.h"
 #include "platform/AdsOverlayLayout.h"
 #include "platform/AdsScripted.h"
+#include "platform/DeviceLanguage.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 
@@ -40,6 +41,7 @@ std::shared_ptr<AdsManager> Ads::createManager(int index) {
         manager = std::make_shared<AdsScripted>(id);
     else
         manager = std::make_shared<AdsLocal>(id);
+    manager->setLanguage(DeviceLanguage::current().language);
     current_ = manager;
     return manager;
 }

@@ -31,6 +31,9 @@ class AdsManager {
     AdsManager& operator=(const AdsManager&) = delete;
 
     const std::string& managerId() const { return managerId_; }
+    // The language its ads speak ("de"; empty: English), the device's when the manager was made.
+    const std::string& language() const { return language_; }
+    void setLanguage(std::string language) { language_ = std::move(language); }
     void initialize();
     bool initialized() const { return initialized_; }
 
@@ -83,6 +86,7 @@ class AdsManager {
     void report(std::function<void()> event);
 
     std::string managerId_;
+    std::string language_;
     bool initialized_ = false;
     bool returnToAppAds_ = false;
     bool lostFocus_ = false;

@@ -5,6 +5,7 @@
 
 #include <SDL_image.h>
 
+#include "platform/AdsCopy.h"
 #include "platform/AdsManager.h"
 #include "platform/AdsOverlayLayout.h"
 #include "platform/Camera.h"
@@ -405,6 +406,7 @@ const Color kAdInk{0.114f, 0.137f, 0.251f, 1};
 const Color kAdWhite{1, 1, 1, 1};
 const Color kAdDim{0.05f, 0.06f, 0.14f, 0.78f};
 const Color kAdGold{1.0f, 0.79f, 0.2f, 1};
+const std::string kAdTitle = "RAGROOM";
 
 // A rect of `w` x `h` centred on `c`'s middle, shifted by (dx, dy) in SDL pixels.
 Rect centred(const Rect& c, float w, float h, float dx = 0, float dy = 0) {
@@ -415,27 +417,37 @@ Rect centred(const Rect& c, float w, float h, float dx = 0, float dy = 0) {
 
 void Renderer::drawAds(const AdsManager& ads) {
     if (!sdl_) return;
-    for (const auto& view : ads.visibleBanners()) drawAdBanner(*view);
-    if (ads.showing() != AdKind::None) drawAdCard(ads);
+    const AdsCopy& copy = AdsCopy::forLanguage(ads.language());
+    for (const auto& view : ads.visibleBanners()) drawAdBanner(*view, copy);
+    if (ads.showing() != AdKind::None) drawAdCard(ads, copy);
 }
 
-void Renderer::drawAdBanner(const AdsBannerView& view) {
+Rect Renderer::drawAdPill(Rect r, const std::string& label, int px) {
+    // The pill grows to its word ("Ad", "Реклама", "Anuncio") rather than shrinking the word.
+    if (const TextEntry* e = fontsOk_ ? textTexture(label, px, true, toSdl(kAdInk), 0, toSdl(kAdInk), 1) : nullptr)
+        r.w = std::max(r.w, static_cast<float>(e->w) + r.h * 0.7f);
+    fillRounded(r, r.h * 0.35f, kAdInk);
+    fillRounded({r.x + 3, r.y + 3, r.w - 6, r.h - 6}, r.h * 0.35f - 3, kAdGold);
+    drawText(r, label, px, true, kAdInk, 0, kAdInk, TextAlign::Center, false);
+    return r;
+}
+
+void Renderer::drawAdBanner(const AdsBannerView& view, const AdsCopy& copy) {
     const Rect r = toSdlRect(AdsOverlayLayout::banner(view));
     drawImage("sprites/ads/banner.svg", r);
-    const Rect pill{r.x + 12, r.y + (r.h - 28) * 0.5f - 1, 44, 28};
-    drawImage("sprites/ads/pill.svg", pill);
-    drawText(pill, "Ad", 15, true, kAdInk, 0, kAdInk, TextAlign::Center, false);
+    const Rect pill = drawAdPill({r.x + 12, r.y + (r.h - 28) * 0.5f - 1, 44, 28}, copy.adLabel, 15);
     const Rect coin{pill.x + pill.w + 8, r.y + (r.h - 36) * 0.5f - 1, 36, 36};
     drawImage("sprites/ui/coin.svg", coin);
     const Rect play{r.x + r.w - 104, r.y + (r.h - 38) * 0.5f - 1, 92, 38};
     drawImage("sprites/ui/button_green.svg", play);
-    drawText({play.x, play.y, play.w, play.h * 0.85f}, "PLAY", 17, true, kAdWhite, 2, kAdInk, TextAlign::Center, true);
+    drawText({play.x + 6, play.y, play.w - 12, play.h * 0.85f}, copy.play, 17, true, kAdWhite, 2, kAdInk, TextAlign::Center,
+             true);
     const float lineX = coin.x + coin.w + 10;
-    drawText({lineX, r.y, play.x - lineX - 8, r.h - 4}, "Smash more ragdolls!", 20, true, kAdInk, 0, kAdInk,
+    drawText({lineX, r.y, play.x - lineX - 8, r.h - 4}, copy.bannerLine, 20, true, kAdInk, 0, kAdInk,
              TextAlign::Left, true);
 }
 
-void Renderer::drawAdCard(const AdsManager& ads) {
+void Renderer::drawAdCard(const AdsManager& ads, const AdsCopy& copy) {
     fillRounded({0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}, 0, kAdDim);
     const Rect card = toSdlRect(AdsOverlayLayout::card());
     drawImage("sprites/ads/card.svg", card);
@@ -450,16 +462,14 @@ void Renderer::drawAdCard(const AdsManager& ads) {
     drawImage("sprites/weapons/rocket.svg", {card.x + 70, card.y + 150, 120, 48});
     drawImage("sprites/weapons/bomb.svg", {card.x + card.w - 170, card.y + 190, 64, 64});
 
-    const Rect label = toSdlRect(AdsOverlayLayout::adLabel());
-    drawImage("sprites/ads/pill.svg", label);
-    drawText(label, "Ad", 20, true, kAdInk, 0, kAdInk, TextAlign::Center, false);
+    drawAdPill(toSdlRect(AdsOverlayLayout::adLabel()), copy.adLabel, 20);
     const Rect close = toSdlRect(AdsOverlayLayout::closeButton());
     drawImage("sprites/ads/close.svg", close);
 
     const bool video = ads.showing() == AdKind::Rewarded;
     const Rect footer{card.x + 30, card.y + 336, card.w - 60, card.h - 336 - 20};
-    const char* title = ads.showing() == AdKind::ReturnToApp ? "Welcome back!" : "RAGROOM";
-    const char* line = video ? "Watch to the end for your reward" : "Smash the ragdoll, earn coins!";
+    const std::string& title = ads.showing() == AdKind::ReturnToApp ? copy.welcomeBack : kAdTitle;
+    const std::string& line = video ? copy.videoLine : copy.breakLine;
     drawText({footer.x, footer.y, footer.w, footer.h * 0.55f}, title, 44, true, kAdInk, 0, kAdInk, TextAlign::Center, true);
     drawText({footer.x, footer.y + footer.h * 0.55f, footer.w, footer.h * 0.45f}, line, 22, false, kAdInk, 0, kAdInk,
              TextAlign::Center, true);

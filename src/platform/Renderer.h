@@ -15,6 +15,7 @@
 namespace plat {
 
 class AdsBannerView;
+struct AdsCopy;
 class AdsManager;
 class Camera;
 class ParticleSystem;
@@ -91,8 +92,10 @@ private:
     void drawText(const Rect& r, const std::string& text, int px, bool bold, Color fill, int outline,
                   Color outlineColor, TextAlign align, bool fit, float degrees = 0);
     void drawImage(const std::string& assetPath, const Rect& r);
-    void drawAdBanner(const AdsBannerView& view);
-    void drawAdCard(const AdsManager& ads);
+    // Draws the "Ad" pill at `r`, widened to fit `label`; returns where it went.
+    Rect drawAdPill(Rect r, const std::string& label, int px);
+    void drawAdBanner(const AdsBannerView& view, const AdsCopy& copy);
+    void drawAdCard(const AdsManager& ads, const AdsCopy& copy);
 
     SDL_Renderer* sdl_ = nullptr;
     FontSet fonts_;
