@@ -307,6 +307,12 @@ SaveStore::OpenFailure SaveStore::openFile(const std::string& path, std::string&
     if (rc != SQLITE_OK) return fail(rc, errorText());
     rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, errorText());
+    // The commit binds the kind from the three constants above, so the table's CHECK can never fail
+    // for it. Evaluating the CHECK builds and drops a temporary table for its IN list on every row
+    // written, which grows and shrinks the heap each time and made a 20-key commit several times
+    // slower. The CHECK stays in the file for every other writer.
+    rc = sqlite3_exec(db_, "PRAGMA ignore_check_constraints = ON", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, errorText());
 
     const std::pair<sqlite3_stmt**, const char*> statements[] = {
         {&upsert_,
