@@ -20,6 +20,9 @@ class Replay:
     def button(self, t, name):
         self.events.append({"t": t, "button": name})
 
+    def ad(self, t, outcome):
+        self.events.append({"t": t, "ad": outcome})
+
     def hold(self, t, until, x, y):
         self.events.append({"t": t, "pointer": "down", "x": x, "y": y})
         self.events.append({"t": until, "pointer": "up", "x": x, "y": y})
@@ -88,8 +91,29 @@ def payout_storm():
     r.write("payout_storm.jsonl")
 
 
+def menu_trip():
+    """From the menu to the arena and back through an interstitial (a press on the menu meanwhile
+    is covered by the ad), to the arena again to cut the 400-coin video once and watch it once, and
+    back; the ads are closed by the replay (--ads scripted). It starts in the menu, not the arena."""
+    r = Replay()
+    r.events = []
+    r.button(0.3, "PlayArena")
+    r.button(3.0, "MenuButton")
+    r.button(3.2, "PlayArena")
+    r.ad(3.5, "close")
+    r.button(4.0, "PlayArena")
+    r.button(4.5, "Video400Choice")
+    r.ad(4.8, "close")
+    r.button(5.1, "Video400Choice")
+    r.ad(5.4, "complete")
+    r.button(6.5, "MenuButton")
+    r.ad(7.0, "close")
+    r.write("menu_trip.jsonl")
+
+
 if __name__ == "__main__":
     arena_round()
     one_knife()
     bad_slots()
     payout_storm()
+    menu_trip()
