@@ -24,6 +24,10 @@ constexpr int kKills = 50;
 // Long enough that no run ends before its kill.
 constexpr int kFramesPerRun = 20000;
 constexpr int kLatestKillMs = 600;
+// Every fifth kill lands in start-up instead, where the last run's WAL is read back and the scene
+// load checkpoints it into the main file.
+constexpr int kStartupKillEvery = 5;
+constexpr int kLatestStartupKillMs = 200;
 
 // Waits until the run has committed once, so the kill lands in play rather than at start-up.
 bool waitForFirstCommit(GameProcess& game, const std::string& commitLog) {
@@ -44,7 +48,7 @@ TEST(Kill, EveryKillLeavesAWholeSaveWithEveryReportedCommitAndMoneyNeverDrops) {
     const ArenaRun run{dir, "payout_storm.jsonl", kFramesPerRun, 7};
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> killAfterMs(0, kLatestKillMs);
+    std::uniform_int_distribution<int> killAfterMs(0, kLatestKillMs), killInStartupMs(0, kLatestStartupKillMs);
     SCOPED_TRACE("kill moments drawn from seed " + std::to_string(seed));
 
     long long savedBefore = 0;
@@ -53,8 +57,13 @@ TEST(Kill, EveryKillLeavesAWholeSaveWithEveryReportedCommitAndMoneyNeverDrops) {
     for (int i = 0; i < kKills; ++i) {
         std::filesystem::remove(run.commits());
         GameProcess game(run.args());
-        ASSERT_TRUE(waitForFirstCommit(game, run.commits())) << "run " << i << ": " << game.wait().describe();
-        std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(random)));
+        const bool inStartup = i % kStartupKillEvery == kStartupKillEvery - 1;
+        if (inStartup) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(killInStartupMs(random)));
+        } else {
+            ASSERT_TRUE(waitForFirstCommit(game, run.commits())) << "run " << i << ": " << game.wait().describe();
+            std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(random)));
+        }
         game.kill(SIGKILL);
         const GameResult ended = game.wait();
         ASSERT_EQ(ended.signal, SIGKILL) << "run " << i << " ended before its kill: " << ended.describe();
@@ -64,11 +73,12 @@ TEST(Kill, EveryKillLeavesAWholeSaveWithEveryReportedCommitAndMoneyNeverDrops) {
         ASSERT_EQ(save.integrityCheck(), "ok") << "after kill " << i;
         const long long saved = save.intOr("money", -1);
         const std::vector<CommitRecord> committed = readCommitLog(run.commits());
-        ASSERT_FALSE(committed.empty()) << "run " << i;
+        ASSERT_TRUE(inStartup || !committed.empty()) << "run " << i;
         for (size_t c = 1; c < committed.size(); ++c)
             biggestCommittedFrame = std::max(biggestCommittedFrame, committed[c].money - committed[c - 1].money);
-        if (saved < committed.back().money) ++lostCommits;
-        EXPECT_GE(saved, committed.back().money) << "kill " << i << " lost a commit the game had reported";
+        const long long lastReported = committed.empty() ? savedBefore : committed.back().money;
+        if (saved < lastReported) ++lostCommits;
+        EXPECT_GE(saved, lastReported) << "kill " << i << " lost a commit the game had reported";
         EXPECT_GE(saved, savedBefore) << "kill " << i << ": money dropped below what an earlier run committed";
 
         // The save holds a balance the game really had at the end of a frame, never a torn value.
