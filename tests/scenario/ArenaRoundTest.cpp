@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "scenario/ArenaRun.h"
@@ -24,16 +25,12 @@ struct Hit {
     int paysPerHit;
 };
 
-struct Death {
-    size_t killingPayout;    // index of the first payout of the killing hit
-    long long balanceAfter;  // balance once the killing hit has paid
-};
-
 long long frameAt(double seconds) { return static_cast<long long>(seconds / kFrameTime); }
 
 // Replays the payouts against the target's health, each known by its coins, until health reaches
-// 0. Every hit of these weapons both damages and pays; a rocket pays twice for the part it enters.
-std::optional<Death> findDeath(const std::vector<Payout>& paid, const std::map<long long, Hit>& hits, long long maxHealth) {
+// 0, and returns the balance once that killing hit has paid. Every hit of these weapons both
+// damages and pays; a rocket pays twice for the part it enters.
+std::optional<long long> balanceAfterKillingHit(const std::vector<Payout>& paid, const std::map<long long, Hit>& hits, long long maxHealth) {
     long long health = maxHealth;
     for (size_t i = 0; i < paid.size(); ++i) {
         const auto hit = hits.find(paid[i].coins);
@@ -46,7 +43,7 @@ std::optional<Death> findDeath(const std::vector<Payout>& paid, const std::map<l
         for (size_t twin = i + 1; twin <= last; ++twin)
             EXPECT_EQ(paid[twin].coins, paid[i].coins) << "a hit of " << paid[i].coins << " coins paid only once";
         health -= hit->second.damage;
-        if (health <= 0) return Death{i, paid[last].balance};
+        if (health <= 0) return paid[last].balance;
         i = last;
     }
     return std::nullopt;
@@ -105,11 +102,11 @@ TEST(ArenaRound, EveryWeaponPaysWhatItsDataSaysAndTheDeathBonusComesOnceTwoPoint
     EXPECT_EQ(std::count_if(paid.begin(), paid.end(), isBonus), 1);
     const auto bonus = std::find_if(paid.begin(), paid.end(), isBonus);
     ASSERT_NE(bonus, paid.end()) << "no death bonus";
-    const std::optional<Death> death = findDeath({paid.begin(), bonus}, hits, maxHealth);
-    ASSERT_TRUE(death) << "the hits before the bonus never took the target's health to 0";
+    const std::optional<long long> killed = balanceAfterKillingHit({paid.begin(), bonus}, hits, maxHealth);
+    ASSERT_TRUE(killed) << "the hits before the bonus never took the target's health to 0";
 
     // The bonus waits one frame, then 2.1 s of real time: 126 frames at this frame time.
-    const long long deathFrame = firstFrameWith(commits, death->balanceAfter);
+    const long long deathFrame = firstFrameWith(commits, *killed);
     const long long bonusFrame = firstFrameWith(commits, bonus->balance);
     EXPECT_NEAR(static_cast<double>(bonusFrame - deathFrame), 1 + 2.1 / kFrameTime, 1.0);
 

@@ -36,8 +36,8 @@ GameProcess::GameProcess(const std::vector<std::string>& args) {
 
     pid_ = ::fork();
     if (pid_ == 0) {
-        const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (out < 0 || err < 0 || ::dup2(out, STDOUT_FILENO) < 0 || ::dup2(err, STDERR_FILENO) < 0) ::_exit(126);
         ::execv(cargs[0], cargs.data());
         ::_exit(127);
@@ -76,15 +76,15 @@ GameResult GameProcess::wait(std::chrono::milliseconds limit) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
+    result.out = readAll(output_.file("stdout"));
+    result.err = readAll(output_.file("stderr"));
     if (pid_ < 0) {
-        result.err = "fork failed";
+        result.err = "could not start the game: fork failed";
     } else if (WIFEXITED(status_)) {
         result.exitCode = WEXITSTATUS(status_);
     } else if (WIFSIGNALED(status_)) {
         result.signal = WTERMSIG(status_);
     }
-    result.out = readAll(output_.file("stdout"));
-    result.err = readAll(output_.file("stderr"));
     return result;
 }
 
