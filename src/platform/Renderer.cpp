@@ -154,14 +154,16 @@ void Renderer::draw(Scene& scene) {
                 if (!c->enabled()) continue;
                 if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) items_.push_back({sr->sortingOrder, sr, nullptr});
                 else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get()))
-                    if (!ps->particles().empty()) items_.push_back({ps->sortingOrder, nullptr, ps});
+                    // A particle system on an interface element is drawn with the interface.
+                    if (!ps->particles().empty() && !o.getComponent<RectTransform>())
+                        items_.push_back({ps->sortingOrder, nullptr, ps});
             }
         });
         std::stable_sort(items_.begin(), items_.end(),
                          [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
         for (const WorldItem& it : items_) {
             if (it.sprite) drawSprite(*it.sprite, *cam);
-            else drawParticles(*it.particles, *cam);
+            else drawParticles(*it.particles, cam);
         }
     }
 
@@ -188,7 +190,7 @@ void Renderer::drawSprite(const SpriteRenderer& sr, const Camera& cam) {
     SDL_RenderCopyExF(sdl_, tex, nullptr, &dst, -t.rotation(), nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-void Renderer::drawParticles(const ParticleSystem& ps, const Camera& cam) {
+void Renderer::drawParticles(const ParticleSystem& ps, const Camera* cam, Vec2 canvasOffset) {
     SDL_Texture* tex = texture(ps.sprite.path);
     if (tex) {
         SDL_SetTextureColorMod(tex, 255, 255, 255);
@@ -208,7 +210,8 @@ void Renderer::drawParticles(const ParticleSystem& ps, const Camera& cam) {
         const int base = static_cast<int>(verts_.size());
         for (int k = 0; k < 4; ++k) {
             const Vec2 local = Vec2(kCorner[k][0] * half, kCorner[k][1] * half).rotated(p.rotation);
-            const Vec3 sp = cam.worldToScreen(Vec3(p.position.x + local.x, p.position.y + local.y));
+            const Vec2 at = p.position + local;
+            const Vec2 sp = cam ? cam->worldToScreen(Vec3(at.x, at.y)).xy() : at + canvasOffset;
             verts_.push_back({{sp.x, H - sp.y}, c, {kUv[k][0], kUv[k][1]}});
         }
         for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
@@ -310,6 +313,11 @@ void Renderer::drawElements(SceneObject& object, float ownDegrees) {
     }
 
     if (const auto* bar = object.getComponent<UiScrollbar>(); bar && bar->enabled()) drawScrollbar(*bar, r);
+
+    if (const auto* ps = object.getComponent<ParticleSystem>(); ps && ps->enabled() && !ps->particles().empty()) {
+        const Vec2 centre{r.center().x, static_cast<float>(Screen::height()) - r.center().y};
+        drawParticles(*ps, nullptr, centre - object.transform().position().xy());
+    }
 
     if (const UiText* text = object.getComponent<UiText>(); text && text->enabled() && !text->text.empty())
         drawText(r, text->text, text->fontSize, text->bold, text->color, text->outline, text->outlineColor, text->align,

@@ -73,7 +73,9 @@ private:
                                  SDL_Color outlineColor, int align);
     int fittedSize(const std::string& text, int px, bool bold, int outline, float w, float h);
     void drawSprite(const SpriteRenderer& sr, const Camera& cam);
-    void drawParticles(const ParticleSystem& ps, const Camera& cam);
+    // World particles go through the camera; an interface element's particles (no camera) are in
+    // canvas pixels, moved by `canvasOffset` from where the system emits them to where it shows.
+    void drawParticles(const ParticleSystem& ps, const Camera* cam, Vec2 canvasOffset = {});
     // A turned element turns its children with it, each turn about the centre of the element's
     // laid-out rect (SDL pixels, clockwise degrees as SDL counts them).
     struct Turn {

@@ -503,3 +503,20 @@ TEST_F(RendererTest, AMaskCutsItsChildrenAndAScrollBarShowsWhereTheListStands) {
     EXPECT_TRUE(near(atScreen(870, 275), {255, 255, 255})) << "value 1: the handle at the bottom";
     EXPECT_TRUE(near(atScreen(870, 445), {0, 0, 0}));
 }
+
+TEST_F(RendererTest, ParticlesOfAnInterfaceElementDrawInCanvasPixelsOverItsParent) {
+    auto* panel = element("Panel", nullptr, {400, 200}, {200, 100});
+    panel->gameObject()->add<plat::UiImage>()->color = {1, 1, 1, 1};
+    auto* sparks = element("Sparks", panel->gameObject(), {10, 10}, {-100, 0});
+    auto* ps = sparks->gameObject()->add<plat::ParticleSystem>();
+    ps->startColor = ps->endColor = {1, 0, 0, 1};
+    ps->startSize = ps->endSize = 40;  // pixels, as everything on the canvas
+    ps->speedMin = ps->speedMax = 0;
+    ps->gravity = 0;
+    ps->burst = 1;
+    ps->playOnAwake = true;
+    draw();
+    ASSERT_EQ(ps->particles().size(), 1u);
+    EXPECT_TRUE(near(atScreen(740, 460), {255, 0, 0})) << "on the element, above its parent " << atScreen(740, 460);
+    EXPECT_TRUE(near(atScreen(740 + 25, 460), {255, 255, 255})) << "forty pixels wide";
+}

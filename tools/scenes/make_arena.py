@@ -560,8 +560,9 @@ def choice_screen():
 
 
 def unlock_sparks():
-    return comp("ParticleSystem", sprite="sprites/fx/spark.svg", startColor="#ffe066", endColor="#ff5e7e00", startSize=22,
-                endSize=6, lifetime=1.2, speedMin=250, speedMax=620, burst=70, gravity=60, realTime=True)
+    # On the canvas a particle's units are pixels.
+    return comp("ParticleSystem", sprite="sprites/fx/spark.svg", startColor="#fff6c2", endColor="#ffd23f00", startSize=28,
+                endSize=8, lifetime=1.1, speedMin=260, speedMax=640, burst=90, gravity=60, realTime=True)
 
 
 # ---- lock overlays on the inventory slots
