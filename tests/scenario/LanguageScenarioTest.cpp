@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/SaveStore.h"
 #include "scenario/MenuRun.h"
 #include "support/SaveFile.h"
 
@@ -79,4 +80,31 @@ TEST(LanguageScenario, AChosenLanguageHoldsOnTheNextRunWhateverTheDevice) {
     EXPECT_EQ(SaveFile(next.save()).intOr("LangNum", -1), 3);
     EXPECT_EQ(countLines(log, ">0"), 1);
     for (const std::string& line : log) EXPECT_EQ(line.find("first run:"), std::string::npos) << line;
+}
+
+TEST(LanguageScenario, TheWalletCountersGroupDigitsAsTheDevicesLanguageDoes) {
+    struct Case {
+        const char* lang;
+        const char* flag;
+        const char* shown;  // the coin counter's last text
+    };
+    const Case cases[] = {{"ru_RU.UTF-8", "", "1\u00a0234\u00a0567"},
+                          {"de_DE.UTF-8", "", "1.234.567"},
+                          {"fr_FR.UTF-8", "", "1\u202f234\u202f567"},
+                          {"de_DE.UTF-8", "ja", "1,234,567"},
+                          {"C.UTF-8", "", "1,234,567"}};
+    for (const Case& c : cases) {
+        TempDir dir("ragroom-culture");
+        DeviceLocale device(c.lang);
+        {
+            plat::SaveStore store;
+            ASSERT_TRUE(store.open(dir.file("save.db")));
+            store.setInt("money", 1234567);
+            store.save();
+        }
+        MenuRun run{dir, {}, 90};
+        run.lang = c.flag;
+        const std::vector<std::string> log = run.play();
+        EXPECT_EQ(countLines(log, std::string("NumberFormat") + c.shown), 1) << c.lang << " " << c.flag;
+    }
 }
