@@ -497,8 +497,8 @@ def character_card(prefix, entry, look, price, x, premium):
         lock_children.append(video_request(f"Video{prefix}{entry}", [136, 48], (0, -72),
                                            [bind(f"Systems/{panel}", script, "ExampleOpenRewardAd", entry)],
                                            [bind(f"Systems/{panel}", script, "Rewarded")], CHECKER_SKIPPED, [
-            ui("Icon", [32, 32], (-44, 2), components=[image("sprites/ui/icon_video.svg")]),
-            ui("Label", [86, 36], (14, 2), components=label("free", 24)),
+            ui("Icon", [28, 28], (-48, 2), components=[image("sprites/ui/icon_video.svg")]),
+            ui("Label", [100, 36], (12, 2), components=label("free", 24)),
         ]))
     card = ui(f"{prefix}{entry}", [156, 330], (x, 0), components=[
         image("sprites/unlocks/card_premium.svg" if premium else "sprites/unlocks/card.svg")], children=[
@@ -602,7 +602,6 @@ def countdown_lock(slot_name, weapon_id, ads_only):
             ui("Video", [44, 44], (0, 14), components=[image("sprites/ui/icon_video.svg")]), clock],
             look=image(color=LOCK_VEIL, radius=18), stretch=True)
     return slot_lock(f"Lock{slot_name}", None, [
-        ui("Clock", [38, 38], (16, 14), components=[image("sprites/unlocks/icon_clock.svg")]),
         clock,
         ui("Boost", [52, 26], (-4, -6), anchor=(1, 1), components=[text("", 20, GOLD, "right", 3)]),
         video_request(f"Video{slot_name}", [38, 38], (2, -2), request, MANAGER_WATCHED, MANAGER_SKIPPED,
@@ -651,14 +650,14 @@ def boost_row(index, level, videos, seconds, y):
     return ui(f"Option{index}", [600, 84], (0, y), components=[image(color="#e4eaf8", radius=22)], children=[
         ui("Outline", [600, 84], components=[image("sprites/unlocks/row_frame.svg")]),
         ui("Icon", [54, 54], (18, 0), anchor=(0, 0.5), pivot=(0, 0.5), components=[image("sprites/unlocks/icon_boost.svg")]),
-        ui("Title", [270, 40], (84, 14), anchor=(0, 0.5), pivot=(0, 0.5),
+        ui("Title", [340 if videos == 1 else 270, 40], (84, 14), anchor=(0, 0.5), pivot=(0, 0.5),
            components=label([f"{t} {multiplier}" for t in title], 28, "#1d2340", "left", 0)),
         ui("Detail", [340, 30], (84, -20), anchor=(0, 0.5), pivot=(0, 0.5), components=label(detail, 20, "#3a4468", "left", 0)),
         ui("Count", [70, 40], (-166, 0), anchor=(1, 0.5), components=[text("", 28, "#1d2340", outline=0)]),
         video_request(f"BoostOption{index}", [140, 60], (-16, 0), [bind("Systems/Boost", "Speed_Up", "Reward_Play", index)],
                       MANAGER_WATCHED, MANAGER_SKIPPED, [
-                          ui("Icon", [32, 32], (-44, 2), components=[image("sprites/ui/icon_video.svg")]),
-                          ui("Label", [90, 40], (14, 2), components=label("watch", 24))],
+                          ui("Icon", [28, 28], (-50, 2), components=[image("sprites/ui/icon_video.svg")]),
+                          ui("Label", [100, 40], (12, 2), components=label("watch", 24))],
                       back="sprites/ui/button_green.svg", anchor=(1, 0.5)),
     ])
 
@@ -672,11 +671,11 @@ def boost_panel():
                 image("sprites/ui/button_red.svg"), button(bind("Systems/BoostSwitch", "Menu_Main", "back"))], children=[
                 ui("X", [40, 40], (0, 3), components=[text("X", 34, "#ffffff", outline=3)])]),
             ui("Options", [600, 380], (0, -40), children=rows),
-            ui("BoostRunning", [620, 400], (0, -76), active=False, components=[image(color="#1d2340e6", radius=26), blocker()], children=[
-                ui("Icon", [96, 96], (-150, 20), components=[image("sprites/unlocks/icon_boost.svg")]),
-                ui("Label", [360, 50], (60, 60), components=label("boost_running", 34, "#ffffff", outline=3)),
-                ui("Clock", [60, 60], (0, -30), components=[image("sprites/unlocks/icon_clock.svg")]),
-                ui("Seconds", [120, 70], (90, -30), components=[text("", 56, GOLD, outline=4)]),
+            ui("BoostRunning", [620, 400], (0, -76), active=False, components=[image(color="#1d2340f4", radius=26), blocker()], children=[
+                ui("Icon", [96, 96], (-200, 30), components=[image("sprites/unlocks/icon_boost.svg")]),
+                ui("Label", [360, 50], (40, 60), components=label("boost_running", 34, "#ffffff", outline=3)),
+                ui("Clock", [60, 60], (-30, -20), components=[image("sprites/unlocks/icon_clock.svg")]),
+                ui("Seconds", [120, 70], (60, -20), components=[text("", 56, GOLD, outline=4)]),
             ]),
             ui("BoostNotice", [520, 56], (0, 143), active=False, components=[image(color="#ff6b6bee", radius=24)], children=[
                 ui("Label", [480, 44], (0, 2), components=label("boost_busy", 26, "#ffffff", outline=2))]),
