@@ -76,18 +76,18 @@ struct UnlockRun {
 
     std::string save() const { return dir.file("save.db"); }
 
-    // Plays `events` (replay lines after the one that opens the arena) for `seconds` of game time.
-    void play(const std::vector<std::string>& events, double seconds, const std::string& screenshot = "") {
+    // Plays `events` (replay lines after the one that opens the arena, unless the events open it
+    // themselves) for `seconds` of game time.
+    void play(const std::vector<std::string>& events, double seconds, bool opensArena = true) {
         const std::string replay = dir.file("replay.jsonl");
         {
             std::ofstream out(replay);
-            out << R"({"t": 0.1, "button": "PlayArena"})" << "\n";
+            if (opensArena) out << R"({"t": 0.1, "button": "PlayArena"})" << "\n";
             for (const std::string& e : events) out << e << "\n";
         }
-        std::vector<std::string> args{"--scene", "0", "--headless", "--frames", std::to_string(static_cast<long>(seconds * 60)),
+        const std::vector<std::string> args{"--scene", "0", "--headless", "--frames", std::to_string(static_cast<long>(seconds * 60)),
                                       "--dt", "0.0166667", "--ads", "scripted", "--save", save(), "--replay", replay,
                                       "--log-file", dir.file("log.txt")};
-        if (!screenshot.empty()) args.insert(args.end(), {"--screenshot", screenshot});
         const GameResult result = runGame(args);
         ASSERT_TRUE(result.exited() && result.exitCode == 0) << result.describe();
         log = readLogLines(dir.file("log.txt"));

@@ -180,3 +180,17 @@ TEST(UnlockScenario, SavedValuesThatNameNoCharacterOrWeaponAreLoggedAndWriteNoth
     EXPECT_EQ(run.logged("X_speed    1"), 1) << "the boost video still counts";
     EXPECT_EQ(run.number("Pers_ID"), 0) << "the choice replaced the stored id that named no character";
 }
+
+TEST(UnlockScenario, ACharacterBoughtInTheMenusItemShopIsOpenOnTheArenasCoinPanel) {
+    UnlockRun run;
+    seedSave(run.save(), {{"Kristall", 100}});
+    // The shop's entry 3 grants character 3 (its ObgTakeReward), the robot of the arena's coin panel.
+    run.play({press(0.2, "ShopButton"), press(0.5, "BuyEntry3"), press(0.8, "ShopBack"), press(1.0, "PlayArena"),
+              press(1.4, "BuyPers3"), press(1.6, "PlayPers3")},
+             2.5, false);
+    EXPECT_TRUE(run.pressed("BuyEntry3"));
+    EXPECT_TRUE(run.has("BuyPers3"));
+    EXPECT_FALSE(run.pressed("BuyPers3")) << "no lock over the robot in the arena";
+    EXPECT_EQ(run.number("Pers_ID"), 3);
+    EXPECT_EQ(run.number("money", 0), 0) << "nothing was charged in the arena";
+}
