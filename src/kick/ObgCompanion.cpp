@@ -21,7 +21,8 @@ void ObgCompanion::start() {
 }
 
 void ObgCompanion::findTarget() {
-    if (PlayerKick* target = scene()->findObjectOfType<PlayerKick>()) Personag = plat::Ref<plat::SceneObject>(target->gameObject());
+    if (PlayerKick* target = scene()->findObjectOfType<PlayerKick>())
+        Personag = plat::Ref<plat::SceneObject>(target->gameObject());
 }
 
 void ObgCompanion::Dead() {

@@ -6,7 +6,7 @@
 #include "unlocks/ItemPanel.h"
 
 class ObgCompanion : public ItemPanel {
-public:
+  public:
     static inline plat::Ref<ObgCompanion> instance;
 
     plat::Ref<plat::SceneObject> Personag;
@@ -23,13 +23,13 @@ public:
     void awake() override;
     void start() override;
 
-protected:
+  protected:
     const char* balanceKey() const override { return "money"; }
     const char* keyPrefix() const override { return "BuyObg"; }
     ::_ScoreUpdateCounter* counter() const override { return _ScoreUpdateCounter.get(); }
     plat::SceneObject* ownInterface() const override { return GameUi.get(); }
 
-private:
+  private:
     void findTarget();
     void ExplodeSequence();
 };

@@ -4,6 +4,6 @@
 #include "platform/Script.h"
 
 class Reward_400_Kik : public plat::Script {
-public:
+  public:
     void ExampleOpenRewardAd(int id);
 };

@@ -30,7 +30,8 @@ bool grantPendingUnlock(int kind) {
         if (ObgCompanion* items = ObgCompanion::instance.get()) items->Rewarded();
         return true;
     }
-    if (kind != 0) plat::Log::warnf("\"Person_Reward\" holds {}, which names no reward; nothing is granted", kind);
+    if (kind != 0)
+        plat::Log::warnf("\"Person_Reward\" holds {}, which names no reward; nothing is granted", kind);
     return false;
 }
 
@@ -48,7 +49,8 @@ void Reward_Checker::Close_Rewarded() {
         payFourHundred();
         return;
     }
-    if (coinsPending != 0) plat::Log::warnf("\"+400_Reward\" holds {}, which is no request; no coins are paid", coinsPending);
+    if (coinsPending != 0)
+        plat::Log::warnf("\"+400_Reward\" holds {}, which is no request; no coins are paid", coinsPending);
     const int kind = store().getInt("Person_Reward");
     if (!grantPendingUnlock(kind)) return;
     store().setInt("Person_Reward", 0);

@@ -4,7 +4,7 @@
 #include "platform/Script.h"
 
 class Reward_Checker : public plat::Script {
-public:
+  public:
     // The video was watched to the end.
     void Close_Rewarded();
     // The video was closed early or never shown: the game goes on and the arena's pending requests

@@ -23,14 +23,16 @@ void Reward_manager::Close_Video_Ads() {
 void Reward_manager::grantPendingWeapon() {
     const int kind = store().getInt("Video_ADS");
     if (kind != 1 && kind != 2) {
-        if (kind != 0) plat::Log::warnf("\"Video_ADS\" holds {}, which names no reward; nothing is unlocked", kind);
+        if (kind != 0)
+            plat::Log::warnf("\"Video_ADS\" holds {}, which names no reward; nothing is unlocked", kind);
         return;
     }
     const int id = store().getInt("Index_Reward");
     WeaponCompanion* weapons = WeaponCompanion::instance.get();
     const bool known = kind == 2 && weapons ? weapons->hasWeapon(id) : id >= 0;
     if (!known) {
-        plat::Log::warnf("\"Index_Reward\" holds {}, which names no {}; nothing is unlocked", id, kind == 2 ? "weapon" : "character");
+        plat::Log::warnf("\"Index_Reward\" holds {}, which names no {}; nothing is unlocked", id,
+                         kind == 2 ? "weapon" : "character");
         return;
     }
     if (kind == 1) {

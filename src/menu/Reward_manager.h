@@ -6,7 +6,7 @@
 #include "platform/Script.h"
 
 class Reward_manager : public plat::Script {
-public:
+  public:
     plat::Ref<plat::ParticleSystem> ima;
 
     // The video was watched to the end.
@@ -15,7 +15,7 @@ public:
     // so that no later video grants them.
     void Close_Skipped();
 
-private:
+  private:
     void grantPendingWeapon();
     void countBoostVideo();
 };

@@ -14,15 +14,19 @@ void RewardedVideoButton::Show() {
     }
     plat::Ref<RewardedVideoButton> self(this);
     ads->ShowRewarded(
-        *this, [self] {
-            if (RewardedVideoButton* b = self.get()) plat::callBindings(b->onWatched, b->gameObject()->path() + " (video watched)");
+        *this,
+        [self] {
+            if (RewardedVideoButton* b = self.get())
+                plat::callBindings(b->onWatched, b->gameObject()->path() + " (video watched)");
         },
         [self](bool watched) {
             if (RewardedVideoButton* b = self.get(); b && !watched) b->closedEarly();
         });
 }
 
-void RewardedVideoButton::closedEarly() { plat::callBindings(onClosedEarly, gameObject()->path() + " (video closed early)"); }
+void RewardedVideoButton::closedEarly() {
+    plat::callBindings(onClosedEarly, gameObject()->path() + " (video closed early)");
+}
 
 RAGROOM_TYPE(RewardedVideoButton) {
     t.field("onWatched", &RewardedVideoButton::onWatched);

@@ -9,12 +9,12 @@
 #include "platform/UiButton.h"
 
 class RewardedVideoButton : public plat::Script {
-public:
+  public:
     std::vector<plat::ButtonBinding> onWatched;
     std::vector<plat::ButtonBinding> onClosedEarly;
 
     void Show();
 
-private:
+  private:
     void closedEarly();
 };

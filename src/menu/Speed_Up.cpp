@@ -27,9 +27,12 @@ void Speed_Up::start() {
     setLabels(Speed_X_Text_Weapon, "");
     setLabels(Speed_X_Text_Personaj, "");
     for (size_t i = 0; i < VideoAds_Text_Count.size(); ++i) {
-        if (plat::UiText* label = VideoAds_Text_Count[i].get(); label && i < number_VideoAd.size() && i < Curnumber_VideoAd.size()) {
-            if (number_VideoAd[i] == 1) label->setText("");
-            else if (number_VideoAd[i] > 1) showCount(static_cast<int>(i));
+        if (plat::UiText* label = VideoAds_Text_Count[i].get();
+            label && i < number_VideoAd.size() && i < Curnumber_VideoAd.size()) {
+            if (number_VideoAd[i] == 1)
+                label->setText("");
+            else if (number_VideoAd[i] > 1)
+                showCount(static_cast<int>(i));
         }
         if (i < obvodka.size())
             if (plat::UiImage* outline = obvodka[i].get()) outline->color = kWhite;
@@ -47,9 +50,11 @@ void Speed_Up::endStaleBoost() {
 }
 
 bool Speed_Up::isOption(int id, const char* operation) const {
-    const size_t options = std::min({number_VideoAd.size(), Curnumber_VideoAd.size(), TimeF_M.size(), X_Speed_M.size()});
+    const size_t options =
+        std::min({number_VideoAd.size(), Curnumber_VideoAd.size(), TimeF_M.size(), X_Speed_M.size()});
     if (id >= 0 && static_cast<size_t>(id) < options) return true;
-    plat::Log::warnf("{}: {}({}) names no boost option (there are {}); nothing changes", gameObject()->path(), operation, id, options);
+    plat::Log::warnf("{}: {}({}) names no boost option (there are {}); nothing changes", gameObject()->path(),
+                     operation, id, options);
     return false;
 }
 
@@ -100,7 +105,8 @@ void Speed_Up::Close_reward(int id) {
         setLabels(Speed_X_Text_Weapon, levelText(level));
     }
     plat::setActive(Bust_Panel, true);
-    if (isOption(id_Bust, "Close_reward")) store().setFloat("Safety_Fl", TimeF_M[static_cast<size_t>(id_Bust)]);
+    if (isOption(id_Bust, "Close_reward"))
+        store().setFloat("Safety_Fl", TimeF_M[static_cast<size_t>(id_Bust)]);
     timerIsRunning = true;
     whitenOutlines();
     if (level >= 0 && static_cast<size_t>(level) < obvodka.size())
@@ -133,7 +139,8 @@ void Speed_Up::DisplayTime(float timeToDisplay) {
 void Speed_Up::End_Bust() {
     whitenOutlines();
     timerIsRunning = false;
-    if (id_Bust >= 0 && static_cast<size_t>(id_Bust) < TimeF_M.size()) TimeF_M[static_cast<size_t>(id_Bust)] = store().getFloat("Safety_Fl");
+    if (id_Bust >= 0 && static_cast<size_t>(id_Bust) < TimeF_M.size())
+        TimeF_M[static_cast<size_t>(id_Bust)] = store().getFloat("Safety_Fl");
     store().setFloat("Safety_Fl", 0);
     store().setInt("Activ_Bust", 0);
     Play_Bust = false;
@@ -155,14 +162,19 @@ void Speed_Up::whitenOutlines() {
 std::string Speed_Up::levelText(int level) {
     switch (level) {
         case 1:
-        case 6: return plat::NumberFormat::fixed(1.5, 1) + "X";
+        case 6:
+            return plat::NumberFormat::fixed(1.5, 1) + "X";
         case 2:
-        case 7: return "2X";
+        case 7:
+            return "2X";
         case 3:
-        case 8: return "3X";
+        case 8:
+            return "3X";
         case 4:
-        case 9: return "4X";
-        default: return "";
+        case 9:
+            return "4X";
+        default:
+            return "";
     }
 }
 

@@ -13,7 +13,7 @@
 #include "platform/UiText.h"
 
 class Speed_Up : public plat::Script {
-public:
+  public:
     static inline plat::Ref<Speed_Up> instance;
 
     plat::Ref<plat::UiText> timeText;
@@ -42,7 +42,7 @@ public:
     // empty for levels that show none.
     static std::string levelText(int level);
 
-private:
+  private:
     bool isOption(int id, const char* operation) const;
     void DisplayTime(float timeToDisplay);
     void endStaleBoost();

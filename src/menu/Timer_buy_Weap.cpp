@@ -32,8 +32,10 @@ void Timer_buy_Weap::start() {
 
 void Timer_buy_Weap::update() {
     if (!timerIsRunning) return;
-    if (timeRemaining <= 0) unlock();
-    else timeRemaining -= plat::Time::deltaTime() * boostFactor();
+    if (timeRemaining <= 0)
+        unlock();
+    else
+        timeRemaining -= plat::Time::deltaTime() * boostFactor();
     if (plat::UiText* label = timeText.get()) label->setText(clockText(timeRemaining));
 }
 
@@ -49,14 +51,21 @@ float Timer_buy_Weap::boostFactor() {
     switch (store().getInt("Activ_Bust")) {
         case 1:
             switch (store().getInt("Speed_Up_X=")) {
-                case 1: return 1.25f;
-                case 2: return 2;
-                case 3: return 3;
-                case 4: return 4;
-                default: return 0;
+                case 1:
+                    return 1.25f;
+                case 2:
+                    return 2;
+                case 3:
+                    return 3;
+                case 4:
+                    return 4;
+                default:
+                    return 0;
             }
-        case 2: return 0;
-        default: return 1;
+        case 2:
+            return 0;
+        default:
+            return 1;
     }
 }
 
@@ -68,7 +77,8 @@ std::string Timer_buy_Weap::clockText(float seconds) {
 
 void Timer_buy_Weap::Video_ADS(int reward) {
     if (WeaponCompanion* locks = WeaponCompanion::instance.get(); locks && !locks->hasWeapon(reward)) {
-        plat::Log::warnf("{}: Video_ADS({}) names no weapon of the scene; nothing is asked for", gameObject()->path(), reward);
+        plat::Log::warnf("{}: Video_ADS({}) names no weapon of the scene; nothing is asked for",
+                         gameObject()->path(), reward);
         return;
     }
     store().setInt("Video_ADS", 2);

@@ -10,7 +10,7 @@
 #include "platform/UiText.h"
 
 class Timer_buy_Weap : public plat::Script {
-public:
+  public:
     int32_t id = 0;
     float timeRemaining = 10;
     bool timerIsRunning = false;
@@ -28,6 +28,6 @@ public:
     // Minutes and seconds, two digits each: 65.9 s shows 01:05.
     static std::string clockText(float seconds);
 
-private:
+  private:
     void unlock();
 };

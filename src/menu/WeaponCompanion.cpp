@@ -24,10 +24,12 @@ void WeaponCompanion::start() {
 
 void WeaponCompanion::Dostup(int id_Pers) {
     if (!hasWeapon(id_Pers)) {
-        plat::Log::warnf("{}: Dostup({}) names no weapon (there are {}); nothing changes", gameObject()->path(), id_Pers, Loced.size());
+        plat::Log::warnf("{}: Dostup({}) names no weapon (there are {}); nothing changes",
+                         gameObject()->path(), id_Pers, Loced.size());
         return;
     }
-    if (plat::SceneObject* lock = Loced[static_cast<size_t>(id_Pers)].get()) lock->setActive(weaponLocked(id_Pers));
+    if (plat::SceneObject* lock = Loced[static_cast<size_t>(id_Pers)].get())
+        lock->setActive(weaponLocked(id_Pers));
 }
 
 RAGROOM_TYPE(WeaponCompanion) {

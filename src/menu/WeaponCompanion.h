@@ -6,7 +6,7 @@
 #include "platform/Script.h"
 
 class WeaponCompanion : public plat::Script {
-public:
+  public:
     static inline plat::Ref<WeaponCompanion> instance;
 
     std::vector<plat::Ref<plat::SceneObject>> Loced;

@@ -22,10 +22,12 @@ void ArenaCharacterPanel::Play() {
     plat::setActive(Choice_UI, false);
     const int id = plat::SaveStore::shared().getInt("Pers_ID");
     switchCharactersOff();
-    plat::SceneObject* chosen = id >= 0 && id < static_cast<int>(Person.size()) ? Person[static_cast<size_t>(id)].get() : nullptr;
+    plat::SceneObject* chosen =
+        id >= 0 && id < static_cast<int>(Person.size()) ? Person[static_cast<size_t>(id)].get() : nullptr;
     if (!chosen) {
-        plat::Log::warnf("{}: \"Pers_ID\" {} names no character of this panel (it has {}); no character is shown",
-                         gameObject()->path(), id, Person.size());
+        plat::Log::warnf(
+            "{}: \"Pers_ID\" {} names no character of this panel (it has {}); no character is shown",
+            gameObject()->path(), id, Person.size());
         return;
     }
     chosen->setActive(true);

@@ -8,7 +8,7 @@
 #include "unlocks/CharacterPanel.h"
 
 class ArenaCharacterPanel : public CharacterPanel {
-public:
+  public:
     std::vector<plat::Ref<plat::SceneObject>> Person;
     plat::Ref<plat::SceneObject> Game_UI;
     plat::Ref<plat::SceneObject> Choice_UI;
@@ -16,10 +16,10 @@ public:
     void take_Pers(int id);
     void Play();
 
-protected:
+  protected:
     void prepareCharacters() override;
 
-private:
+  private:
     void switchCharactersOff();
 };
 

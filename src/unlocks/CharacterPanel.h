@@ -7,7 +7,7 @@
 #include "unlocks/UnlockPanel.h"
 
 class CharacterPanel : public UnlockPanel {
-public:
+  public:
     int32_t Pers_ID = 0;
 
     void Dostup();
@@ -17,7 +17,7 @@ public:
 
     void awake() override;
 
-protected:
+  protected:
     // The arena panels also switch their characters off when created.
     virtual void prepareCharacters() {}
     // The sandbox panels log every entry that a full refresh looked at.

@@ -6,14 +6,14 @@
 #include "unlocks/UnlockPanel.h"
 
 class ItemPanel : public UnlockPanel {
-public:
+  public:
     int32_t Weapon_ID = 0;
 
     void Dostup();
     void Dostup_buy(int id);
     void Buy_Weapon(int id);
 
-protected:
+  protected:
     // Back from the not-enough panel to the arena's game, with both wallet counters refreshed.
     void backToGame();
     // The rewarded video pair: remember the entry (and tell the arena's reward handler that an item

@@ -4,7 +4,7 @@
 #include "unlocks/ItemPanel.h"
 
 class ObgCompanion_Kr : public ItemPanel {
-public:
+  public:
     static inline plat::Ref<ObgCompanion_Kr> instance;
 
     plat::Ref<::_ScoreUpdateCounter_Kr> _scoreUpdateCounter_Kr;
@@ -14,7 +14,7 @@ public:
 
     void awake() override;
 
-protected:
+  protected:
     const char* balanceKey() const override { return "Kristall"; }
     const char* keyPrefix() const override { return "BuyObg_Prem"; }
     ::_ScoreUpdateCounter* counter() const override { return _scoreUpdateCounter_Kr.get(); }

@@ -4,7 +4,7 @@
 #include "unlocks/ItemPanel.h"
 
 class ObgCompanion_Kr_San : public ItemPanel {
-public:
+  public:
     static inline plat::Ref<ObgCompanion_Kr_San> instance;
 
     plat::Ref<::_ScoreUpdateCounter_Kr> _scoreUpdateCounter_Kr;
@@ -12,7 +12,7 @@ public:
 
     void awake() override;
 
-protected:
+  protected:
     const char* balanceKey() const override { return "Kristall"; }
     const char* keyPrefix() const override { return "BuyCar_Prem"; }
     ::_ScoreUpdateCounter* counter() const override { return _scoreUpdateCounter_Kr.get(); }

@@ -5,7 +5,7 @@
 #include "unlocks/ItemPanel.h"
 
 class ObgCompanion_San : public ItemPanel {
-public:
+  public:
     static inline plat::Ref<ObgCompanion_San> instance;
 
     plat::Ref<::_ScoreUpdateCounter> _ScoreUpdateCounter;
@@ -18,7 +18,7 @@ public:
     void awake() override { instance = plat::Ref<ObgCompanion_San>(this); }
     void start() override { Dostup(); }
 
-protected:
+  protected:
     const char* balanceKey() const override { return "money"; }
     const char* keyPrefix() const override { return "BuyCar"; }
     ::_ScoreUpdateCounter* counter() const override { return _ScoreUpdateCounter.get(); }

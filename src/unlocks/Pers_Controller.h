@@ -4,7 +4,7 @@
 #include "unlocks/ArenaCharacterPanel.h"
 
 class Pers_Controller : public ArenaCharacterPanel {
-public:
+  public:
     static inline plat::Ref<Pers_Controller> instance;
 
     plat::Ref<::_ScoreUpdateCounter> _ScoreUpdateCounter;
@@ -12,7 +12,7 @@ public:
     void ExampleOpenRewardAd(int id) { rememberRewardedEntry(id); }
     void Rewarded() { grantRewardedEntry(); }
 
-protected:
+  protected:
     const char* balanceKey() const override { return "money"; }
     const char* keyPrefix() const override { return "BuyPers"; }
     ::_ScoreUpdateCounter* counter() const override { return _ScoreUpdateCounter.get(); }

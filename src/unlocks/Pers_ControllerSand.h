@@ -5,7 +5,7 @@
 #include "unlocks/CharacterPanel.h"
 
 class Pers_ControllerSand : public CharacterPanel {
-public:
+  public:
     static inline plat::Ref<Pers_ControllerSand> instance;
 
     plat::Ref<::_ScoreUpdateCounter> _ScoreUpdateCounter;
@@ -14,7 +14,7 @@ public:
     void ExampleOpenRewardAd(int id) { rememberRewardedEntry(id); }
     void Rewarded() { grantRewardedEntry(); }
 
-protected:
+  protected:
     const char* balanceKey() const override { return "money"; }
     const char* keyPrefix() const override { return "BuyPers"; }
     ::_ScoreUpdateCounter* counter() const override { return _ScoreUpdateCounter.get(); }

@@ -4,12 +4,12 @@
 #include "unlocks/ArenaCharacterPanel.h"
 
 class Pers_Controller_Kr : public ArenaCharacterPanel {
-public:
+  public:
     static inline plat::Ref<Pers_Controller_Kr> instance;
 
     plat::Ref<::_ScoreUpdateCounter_Kr> _ScoreUpdateCounter_kr;
 
-protected:
+  protected:
     const char* balanceKey() const override { return "Kristall"; }
     const char* keyPrefix() const override { return "BuyPers_Prem"; }
     ::_ScoreUpdateCounter* counter() const override { return _ScoreUpdateCounter_kr.get(); }

@@ -4,7 +4,7 @@
 #include "unlocks/CharacterPanel.h"
 
 class Pers_Controller_KrSand : public CharacterPanel {
-public:
+  public:
     static inline plat::Ref<Pers_Controller_KrSand> instance;
 
     plat::Ref<::_ScoreUpdateCounter_Kr> _ScoreUpdateCounter_kr;
@@ -12,7 +12,7 @@ public:
 
     void take_Pers(int id) { chooseEntry(id); }
 
-protected:
+  protected:
     const char* balanceKey() const override { return "Kristall"; }
     const char* keyPrefix() const override { return "BuyPers_Prem"; }
     ::_ScoreUpdateCounter* counter() const override { return _ScoreUpdateCounter_kr.get(); }

@@ -16,18 +16,23 @@ plat::SaveStore& store() { return plat::SaveStore::shared(); }
 
 bool UnlockPanel::isEntry(int id, const char* operation) const {
     if (id >= 0 && id < entryCount() && id < static_cast<int>(price.size())) return true;
-    plat::Log::warnf("{}: {}({}) names no entry of the panel (it has {}); nothing changes", gameObject()->path(), operation, id,
+    plat::Log::warnf("{}: {}({}) names no entry of the panel (it has {}); nothing changes",
+                     gameObject()->path(), operation, id,
                      std::min(entryCount(), static_cast<int>(price.size())));
     return false;
 }
 
 std::string UnlockPanel::unlockKey(int id) const { return keyPrefix() + std::to_string(id); }
 
-bool UnlockPanel::isOpen(int id) const { return price[static_cast<size_t>(id)] < 1 || store().hasKey(unlockKey(id)); }
+bool UnlockPanel::isOpen(int id) const {
+    return price[static_cast<size_t>(id)] < 1 || store().hasKey(unlockKey(id));
+}
 
 void UnlockPanel::writeUnlock(int id) { store().setString(unlockKey(id), ""); }
 
-void UnlockPanel::showLock(int id, bool shown) { plat::setActive(Locked_Panel[static_cast<size_t>(id)], shown); }
+void UnlockPanel::showLock(int id, bool shown) {
+    plat::setActive(Locked_Panel[static_cast<size_t>(id)], shown);
+}
 
 void UnlockPanel::setPriceLabel(int id, const std::string& text) {
     if (id >= static_cast<int>(priceT.size())) return;
@@ -59,8 +64,11 @@ void UnlockPanel::hideNotEnough() {
 }
 
 void UnlockPanel::refreshCounter() {
-    if (_ScoreUpdateCounter* refresher = counter()) refresher->SetValue();
-    else plat::Log::warnf("{}: no wallet refresher is set; the counter shows the old balance", gameObject()->path());
+    if (_ScoreUpdateCounter* refresher = counter())
+        refresher->SetValue();
+    else
+        plat::Log::warnf("{}: no wallet refresher is set; the counter shows the old balance",
+                         gameObject()->path());
 }
 
 void UnlockPanel::playParticle() {

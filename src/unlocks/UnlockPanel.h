@@ -18,7 +18,7 @@ class TypeBuilder;
 }
 
 class UnlockPanel : public plat::Script {
-public:
+  public:
     plat::Ref<plat::ParticleSystem> Particle;
     std::vector<plat::Ref<plat::UiText>> priceT;
     std::vector<plat::Ref<plat::SceneObject>> Locked_Panel;
@@ -29,7 +29,7 @@ public:
     bool isOpen(int id) const;
     std::string unlockKey(int id) const;
 
-protected:
+  protected:
     virtual const char* balanceKey() const = 0;
     virtual const char* keyPrefix() const = 0;
     // The refresher of the panel's currency; empty when the scene set none.

@@ -26,7 +26,8 @@ TEST(Countdown, TheClockShowsWholeMinutesAndSecondsWithTwoDigitsEach) {
     const struct {
         float seconds;
         const char* shown;
-    } cases[] = {{65.9f, "01:05"}, {10, "00:10"}, {0.4f, "00:00"}, {0, "00:00"}, {600, "10:00"}, {3599.9f, "59:59"}};
+    } cases[] = {{65.9f, "01:05"}, {10, "00:10"},  {0.4f, "00:00"},
+                 {0, "00:00"},     {600, "10:00"}, {3599.9f, "59:59"}};
     for (const auto& c : cases) EXPECT_EQ(Timer_buy_Weap::clockText(c.seconds), c.shown) << c.seconds;
 }
 
@@ -34,7 +35,8 @@ TEST(Countdown, TheStoredBoostSetsHowFastCountdownsRun) {
     const struct {
         int active, level;
         float factor;
-    } cases[] = {{0, 3, 1}, {1, 1, 1.25f}, {1, 2, 2}, {1, 3, 3}, {1, 4, 4}, {1, 5, 0}, {1, 0, 0}, {2, 1, 0}, {2, 6, 0}, {7, 2, 1}};
+    } cases[] = {{0, 3, 1}, {1, 1, 1.25f}, {1, 2, 2}, {1, 3, 3}, {1, 4, 4},
+                 {1, 5, 0}, {1, 0, 0},     {2, 1, 0}, {2, 6, 0}, {7, 2, 1}};
     for (const auto& c : cases) {
         plat::SaveStore::shared().setInt("Activ_Bust", c.active);
         plat::SaveStore::shared().setInt("Speed_Up_X=", c.level);
@@ -43,12 +45,16 @@ TEST(Countdown, TheStoredBoostSetsHowFastCountdownsRun) {
     plat::SaveStore::shared().clearAll();
 }
 
-TEST(Countdown, ATenSecondCountdownUnlocksAfterTenSecondsEightUnderLevelOneFiveUnderLevelTwoAndNeverUnderLevelSix) {
+TEST(Countdown,
+     ATenSecondCountdownUnlocksAfterTenSecondsEightUnderLevelOneFiveUnderLevelTwoAndNeverUnderLevelSix) {
     const struct {
         const char* name;
         int option;  // 0: no boost
         double before, after;
-    } cases[] = {{"no boost", 0, 9.9, 10.2}, {"level 1", 1, 7.9, 8.2}, {"level 2", 2, 4.9, 5.2}, {"level 6", 6, 25, 25}};
+    } cases[] = {{"no boost", 0, 9.9, 10.2},
+                 {"level 1", 1, 7.9, 8.2},
+                 {"level 2", 2, 4.9, 5.2},
+                 {"level 6", 6, 25, 25}};
     for (const auto& c : cases) {
         MenuScene s("boost.json");
         s.start();
@@ -93,7 +99,8 @@ TEST(Boost, AThreeVideoOptionCountsZeroOneTwoThirdsThenRunsItsLevelForItsDuratio
     s.start();
     EXPECT_EQ(s.text("Canvas/Count1"), "") << "an option of one video shows no count";
     EXPECT_EQ(s.text("Canvas/Count3"), "0/3");
-    for (const char* label : {"Canvas/SpeedW0", "Canvas/SpeedW1", "Canvas/SpeedP0"}) EXPECT_EQ(s.text(label), "") << label;
+    for (const char* label : {"Canvas/SpeedW0", "Canvas/SpeedW1", "Canvas/SpeedP0"})
+        EXPECT_EQ(s.text(label), "") << label;
     EXPECT_EQ(s.h.get<plat::UiImage>("Canvas/Outline3")->color, kWhite);
 
     boost(s).Reward_Play(3);
@@ -117,7 +124,9 @@ TEST(Boost, AThreeVideoOptionCountsZeroOneTwoThirdsThenRunsItsLevelForItsDuratio
     EXPECT_EQ(s.text("Canvas/SpeedP0"), "");
     EXPECT_TRUE(s.shown("Canvas/BustPanel"));
     for (int level = 0; level < 7; ++level)
-        EXPECT_EQ(s.h.get<plat::UiImage>("Canvas/Outline" + std::to_string(level))->color, level == 3 ? kGold : kWhite) << level;
+        EXPECT_EQ(s.h.get<plat::UiImage>("Canvas/Outline" + std::to_string(level))->color,
+                  level == 3 ? kGold : kWhite)
+            << level;
 
     s.h.frame();
     EXPECT_EQ(s.text("Canvas/BoostTime"), "29");
@@ -141,7 +150,7 @@ TEST(Boost, EachLevelWritesItsMultiplierOnItsOwnLabelsInThePlayersNumberFormat) 
         const char* characters;
         const char* culture;
     } cases[] = {{1, 1, "1.5X", "", "en"}, {1, 1, "1,5X", "", "ru"}, {4, 1, "4X", "", "en"},
-                 {5, 1, "", "", "en"},     {6, 2, "", "1.5X", "en"},  {6, 2, "", "1,5X", "ru"}};
+                 {5, 1, "", "", "en"},     {6, 2, "", "1.5X", "en"}, {6, 2, "", "1,5X", "ru"}};
     for (const auto& c : cases) {
         plat::NumberFormat::setCulture(c.culture);
         MenuScene s("boost.json");
@@ -192,7 +201,8 @@ TEST(Boost, ABoostLeftMarkedAsRunningByAnEarlierVisitEndsWhenThePanelStarts) {
     s.start();
     EXPECT_EQ(s.store().getInt("Activ_Bust", -1), 0);
     EXPECT_FLOAT_EQ(s.store().getFloat("Safety_Fl", -1), 0);
-    EXPECT_TRUE(plat::Log::contains("a boost of level 6 was still marked as running from an earlier visit; it has ended"));
+    EXPECT_TRUE(plat::Log::contains(
+        "a boost of level 6 was still marked as running from an earlier visit; it has ended"));
     s.h.runFor(10.2);
     EXPECT_TRUE(s.store().hasKey("BuyWeapon0")) << "the countdown is no longer held";
 }

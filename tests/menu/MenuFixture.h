@@ -19,7 +19,9 @@ inline std::string menuFixture(const std::string& name) {
 
 struct MenuScene {
     SceneHarness h;
-    explicit MenuScene(const std::string& fixture) : h(menuFixture(fixture)) { EXPECT_TRUE(h.loaded()) << h.error(); }
+    explicit MenuScene(const std::string& fixture) : h(menuFixture(fixture)) {
+        EXPECT_TRUE(h.loaded()) << h.error();
+    }
     // Switches the scripts on; they start on the next frame, which this runs.
     MenuScene& start() {
         h.object("Systems")->setActive(true);

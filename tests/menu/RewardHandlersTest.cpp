@@ -81,9 +81,10 @@ TEST(RewardChecker, AVideoWithNothingOrSomethingUnknownPendingOnlyRestoresTheTim
         const char* name;
         int coins, unlock;
         const char* logged;
-    } cases[] = {{"nothing pending", 0, 0, nullptr},
-                 {"a foreign unlock", 0, 9, "\"Person_Reward\" holds 9, which names no reward; nothing is granted"},
-                 {"a foreign coin request", 3, 0, "\"+400_Reward\" holds 3, which is no request; no coins are paid"}};
+    } cases[] = {
+        {"nothing pending", 0, 0, nullptr},
+        {"a foreign unlock", 0, 9, "\"Person_Reward\" holds 9, which names no reward; nothing is granted"},
+        {"a foreign coin request", 3, 0, "\"+400_Reward\" holds 3, which is no request; no coins are paid"}};
     for (const auto& c : cases) {
         MenuScene s("arena_rewards.json");
         s.start();
@@ -105,7 +106,8 @@ TEST(RewardChecker, TheFourHundredCoinButtonPaysOnlyForAVideoWatchedToTheEnd) {
         const char* name;
         bool ads, watched;
         int money;
-    } cases[] = {{"watched", true, true, 400}, {"closed early", true, false, 0}, {"no ad service", false, false, 0}};
+    } cases[] = {
+        {"watched", true, true, 400}, {"closed early", true, false, 0}, {"no ad service", false, false, 0}};
     for (const auto& c : cases) {
         MenuScene s("arena_rewards.json");
         plat::Ads::setMode(plat::AdsMode::Scripted);
@@ -119,8 +121,10 @@ TEST(RewardChecker, TheFourHundredCoinButtonPaysOnlyForAVideoWatchedToTheEnd) {
         if (c.ads) {
             ASSERT_EQ(plat::Ads::current()->showing(), plat::AdKind::Rewarded) << c.name;
             EXPECT_FLOAT_EQ(plat::Time::timeScale(), 0) << c.name << ": paused while the video shows";
-            if (c.watched) plat::Ads::current()->completeShowing();
-            else plat::Ads::current()->closeShowing();
+            if (c.watched)
+                plat::Ads::current()->completeShowing();
+            else
+                plat::Ads::current()->closeShowing();
             s.h.frame();
         }
         EXPECT_FLOAT_EQ(plat::Time::timeScale(), 1) << c.name;
@@ -150,7 +154,8 @@ TEST(RewardManager, OnlyBoostOptionsOneToThreeAndAboveFiveAreCounted) {
     const struct {
         int option;
         bool counted, logged;
-    } cases[] = {{1, true, true}, {3, true, true}, {4, false, false}, {5, false, false}, {6, true, false}, {0, false, false}};
+    } cases[] = {{1, true, true},   {3, true, true},  {4, false, false},
+                 {5, false, false}, {6, true, false}, {0, false, false}};
     for (const auto& c : cases) {
         MenuScene s("boost.json");
         s.start();

@@ -2,6 +2,7 @@
 // A headless run of the real game from the menu into the arena, with scripted ads, driven by a
 // replay written by the test itself, on a save file that the test may fill first. The replay's
 // first event opens the arena from the menu, so the ad service of the menu scene is there.
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <fstream>
@@ -9,8 +10,6 @@
 #include <string>
 #include <variant>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "scenario/ArenaRun.h"
 #include "support/GameLog.h"
@@ -52,7 +51,8 @@ inline void seedSave(const std::string& path, const std::vector<SeedRow>& rows) 
               SQLITE_OK)
         << sqlite3_errmsg(db);
     sqlite3_stmt* insert = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO store(key, kind, value) VALUES (?, ?, ?)", -1, &insert, nullptr),
+    ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO store(key, kind, value) VALUES (?, ?, ?)", -1,
+                                 &insert, nullptr),
               SQLITE_OK);
     for (const SeedRow& row : rows) {
         sqlite3_bind_text(insert, 1, row.key.c_str(), -1, SQLITE_TRANSIENT);
@@ -82,18 +82,34 @@ struct UnlockRun {
         const std::string replay = dir.file("replay.jsonl");
         {
             std::ofstream out(replay);
-            if (opensArena) out << R"({"t": 0.1, "button": "PlayArena"})" << "\n";
+            if (opensArena)
+                out << R"({"t": 0.1, "button": "PlayArena"})"
+                    << "\n";
             for (const std::string& e : events) out << e << "\n";
         }
-        const std::vector<std::string> args{"--scene", "0", "--headless", "--frames", std::to_string(static_cast<long>(seconds * 60)),
-                                      "--dt", "0.0166667", "--ads", "scripted", "--save", save(), "--replay", replay,
-                                      "--log-file", dir.file("log.txt")};
+        const std::vector<std::string> args{"--scene",
+                                            "0",
+                                            "--headless",
+                                            "--frames",
+                                            std::to_string(static_cast<long>(seconds * 60)),
+                                            "--dt",
+                                            "0.0166667",
+                                            "--ads",
+                                            "scripted",
+                                            "--save",
+                                            save(),
+                                            "--replay",
+                                            replay,
+                                            "--log-file",
+                                            dir.file("log.txt")};
         const GameResult result = runGame(args);
         ASSERT_TRUE(result.exited() && result.exitCode == 0) << result.describe();
         log = readLogLines(dir.file("log.txt"));
     }
 
-    long long number(const std::string& key, long long fallback = -1) const { return SaveFile(save()).intOr(key, fallback); }
+    long long number(const std::string& key, long long fallback = -1) const {
+        return SaveFile(save()).intOr(key, fallback);
+    }
     bool has(const std::string& key) const { return SaveFile(save()).row(key).has_value(); }
     std::vector<SaveRow> rows() const { return SaveFile(save()).rows(); }
     long logged(const std::string& line) const { return countLines(log, line); }
@@ -103,7 +119,9 @@ struct UnlockRun {
         return false;
     }
     // The replay could press the button: it was on screen, not under a panel or hidden.
-    bool pressed(const std::string& button) const { return !mentions("\"" + button + "\" on screen") && !mentions("\"" + button + "\" is not on screen"); }
+    bool pressed(const std::string& button) const {
+        return !mentions("\"" + button + "\" on screen") && !mentions("\"" + button + "\" is not on screen");
+    }
 };
 
 // Replay lines, times in seconds.

@@ -30,7 +30,8 @@ TEST(UnlockScenario, ACharacterBoughtForCoinsOrCrystalsIsChosenAndThenTakesTheHi
         const char* play;
         const char* key;
     } cases[] = {{"boxer for coins", "money", "Pers_Controller", 1, "BuyPers1", "PlayPers1", "BuyPers1"},
-                 {"boxy for crystals", "Kristall", "Pers_Controller_Kr", 1, "BuyPersKr1", "PlayPersKr1", "BuyPers_Prem1"}};
+                 {"boxy for crystals", "Kristall", "Pers_Controller_Kr", 1, "BuyPersKr1", "PlayPersKr1",
+                  "BuyPers_Prem1"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const long long price = arenaNumbers(c.panel, "price").at(static_cast<size_t>(c.id));
@@ -53,12 +54,14 @@ TEST(UnlockScenario, ACharacterBoughtForCoinsOrCrystalsIsChosenAndThenTakesTheHi
 TEST(UnlockScenario, AShortBalanceShowsTheNotEnoughPanelAndTheSaveEndsAsIfNothingWasPressed) {
     const long long boxer = arenaNumbers("Pers_Controller", "price").at(1);
     const long long knight = arenaNumbers("Pers_Controller_Kr", "price").at(0);
-    const std::vector<SeedRow> wallet{{"money", static_cast<int>(boxer) - 1}, {"Kristall", static_cast<int>(knight) - 1}};
+    const std::vector<SeedRow> wallet{{"money", static_cast<int>(boxer) - 1},
+                                      {"Kristall", static_cast<int>(knight) - 1}};
     UnlockRun pressed, untouched;
     seedSave(pressed.save(), wallet);
     seedSave(untouched.save(), wallet);
-    pressed.play({press(0.5, "BuyPers1"), press(0.8, "BackCoinsChoice"), press(1.0, "BuyPersKr0"), press(1.3, "BackCrystalsChoice"),
-                  press(1.6, "PlayPers0"), press(2.0, "LockSlot2"), press(2.3, "BackCoinsGame")},
+    pressed.play({press(0.5, "BuyPers1"), press(0.8, "BackCoinsChoice"), press(1.0, "BuyPersKr0"),
+                  press(1.3, "BackCrystalsChoice"), press(1.6, "PlayPers0"), press(2.0, "LockSlot2"),
+                  press(2.3, "BackCoinsGame")},
                  3);
     untouched.play({press(1.6, "PlayPers0")}, 3);
     EXPECT_EQ(pressed.rows(), untouched.rows());
@@ -70,8 +73,7 @@ TEST(UnlockScenario, AWatchedVideoUnlocksTheCharacterOrItemItWasAskedForAndACutO
     UnlockRun run;
     std::vector<std::string> events{press(0.4, "VideoPers2"), ad(0.8, "complete"),  // a character, watched
                                     press(1.2, "VideoPers3"), ad(1.5, "close"),     // another, cut short
-                                    press(1.8, "PlayPers2"),
-                                    press(2.1, "Slot2"),                            // still locked: refused
+                                    press(1.8, "PlayPers2"),  press(2.1, "Slot2"),  // still locked: refused
                                     press(2.4, "VideoSlot2"), ad(2.8, "complete"),  // the item, watched
                                     press(3.2, "VideoSlot1"), ad(3.5, "close"),     // another, cut short
                                     press(3.8, "Slot2")};
@@ -79,7 +81,8 @@ TEST(UnlockScenario, AWatchedVideoUnlocksTheCharacterOrItemItWasAskedForAndACutO
     run.play(events, 7);
     EXPECT_TRUE(run.has("BuyPers2"));
     EXPECT_FALSE(run.has("BuyPers3"));
-    EXPECT_EQ(run.number("Rewarded_kik_P"), 3) << "the cut video's request is simply replaced by the next one";
+    EXPECT_EQ(run.number("Rewarded_kik_P"), 3)
+        << "the cut video's request is simply replaced by the next one";
     EXPECT_EQ(run.number("Pers_ID"), 2) << "the unlocked character could be chosen";
     EXPECT_TRUE(run.has("BuyObg2"));
     EXPECT_FALSE(run.has("BuyObg1"));
@@ -94,7 +97,8 @@ TEST(UnlockScenario, AWatchedVideoUnlocksTheCharacterOrItemItWasAskedForAndACutO
 }
 
 TEST(UnlockScenario, TheFourHundredCoinVideoPaysOnlyWhenWatchedAndACutOneLeavesTheGameRunning) {
-    const long long countdown = componentNumber(readAssetJson("scenes/arena.json"), "Timer_buy_Weap", "timeRemaining").value_or(-1);
+    const long long countdown =
+        componentNumber(readAssetJson("scenes/arena.json"), "Timer_buy_Weap", "timeRemaining").value_or(-1);
     const struct {
         const char* name;
         const char* outcome;
@@ -112,8 +116,10 @@ TEST(UnlockScenario, TheFourHundredCoinVideoPaysOnlyWhenWatchedAndACutOneLeavesT
     }
 }
 
-TEST(UnlockScenario, ACountdownUnlocksInItsTimeAtOneAndAQuarterTimesItUnderBoostLevelOneAndIsHeldUnderLevelSix) {
-    const double countdown = static_cast<double>(componentNumber(readAssetJson("scenes/arena.json"), "Timer_buy_Weap", "timeRemaining").value_or(-1));
+TEST(UnlockScenario,
+     ACountdownUnlocksInItsTimeAtOneAndAQuarterTimesItUnderBoostLevelOneAndIsHeldUnderLevelSix) {
+    const double countdown = static_cast<double>(
+        componentNumber(readAssetJson("scenes/arena.json"), "Timer_buy_Weap", "timeRemaining").value_or(-1));
     constexpr double kArenaStarts = 0.12, kBoostStarts = 1.02;  // the arena opens from the menu at 0.1 s
     const double beforeBoost = kBoostStarts - kArenaStarts;
     const double heldFor = static_cast<double>(arenaNumbers("Speed_Up", "TimeF_M").at(6));
@@ -122,13 +128,16 @@ TEST(UnlockScenario, ACountdownUnlocksInItsTimeAtOneAndAQuarterTimesItUnderBoost
         const char* option;  // none: no boost
         const char* activation;
         double unlocksAt;
-    } cases[] = {{"no boost", nullptr, nullptr, kArenaStarts + countdown},
-                 {"level 1", "BoostOption1", "X_speed    1", kBoostStarts + (countdown - beforeBoost) / 1.25},
-                 {"level 6", "BoostOption6", "X_speed    6", kBoostStarts + heldFor + (countdown - beforeBoost)}};
+    } cases[] = {
+        {"no boost", nullptr, nullptr, kArenaStarts + countdown},
+        {"level 1", "BoostOption1", "X_speed    1", kBoostStarts + (countdown - beforeBoost) / 1.25},
+        {"level 6", "BoostOption6", "X_speed    6", kBoostStarts + heldFor + (countdown - beforeBoost)}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::string> events{press(0.3, "PlayPers0")};
-        if (c.option) events.insert(events.end(), {press(0.5, "BoostButton"), press(0.7, c.option), ad(1.0, "complete"), press(1.2, "CloseBoost")});
+        if (c.option)
+            events.insert(events.end(), {press(0.5, "BoostButton"), press(0.7, c.option), ad(1.0, "complete"),
+                                         press(1.2, "CloseBoost")});
         for (const double cut : {c.unlocksAt - 0.4, c.unlocksAt + 0.4}) {
             UnlockRun run;
             run.play(events, cut);
@@ -144,7 +153,8 @@ TEST(UnlockScenario, TheThreeVideoBoostCountsEachWatchedVideoAndStartsOnTheThird
     for (int videos = 1; videos <= 3; ++videos) {
         SCOPED_TRACE(videos);
         std::vector<std::string> events{press(0.3, "PlayPers0"), press(0.5, "BoostButton")};
-        for (int v = 0; v < videos; ++v) events.insert(events.end(), {press(0.7 + v, "BoostOption3"), ad(1.0 + v, "complete")});
+        for (int v = 0; v < videos; ++v)
+            events.insert(events.end(), {press(0.7 + v, "BoostOption3"), ad(1.0 + v, "complete")});
         UnlockRun run;
         run.play(events, 1.5 + videos);
         EXPECT_EQ(run.logged("X_Speed"), videos);
@@ -157,11 +167,16 @@ TEST(UnlockScenario, TheThreeVideoBoostCountsEachWatchedVideoAndStartsOnTheThird
 TEST(UnlockScenario, PrizeAndShopUnlocksShowOpenAndALockedCharacterCannotBeChosen) {
     UnlockRun run;
     // What the wheel, the daily reward and the menu's item shop write.
-    seedSave(run.save(), {{"BuyPers_Prem0", ""}, {"BuyPers_Prem1", ""}, {"BuyObg_Prem0", ""}, {"BuyObg_Prem1", ""}, {"BuyPers3", ""}});
-    run.play({press(0.3, "PlayPers4"), press(0.5, "BuyPersKr0"), press(0.6, "BuyPersKr1"), press(0.7, "BuyPers3"),
-              press(0.9, "PlayPers3"), press(1.2, "LockGunSlot2"), press(1.3, "LockSlot4"), press(1.5, "Tab2"),
-              press(1.6, "GunSlot2"), press(1.8, "Tab0"), press(1.9, "Slot4")},
-             3);
+    seedSave(run.save(), {{"BuyPers_Prem0", ""},
+                          {"BuyPers_Prem1", ""},
+                          {"BuyObg_Prem0", ""},
+                          {"BuyObg_Prem1", ""},
+                          {"BuyPers3", ""}});
+    run.play(
+        {press(0.3, "PlayPers4"), press(0.5, "BuyPersKr0"), press(0.6, "BuyPersKr1"), press(0.7, "BuyPers3"),
+         press(0.9, "PlayPers3"), press(1.2, "LockGunSlot2"), press(1.3, "LockSlot4"), press(1.5, "Tab2"),
+         press(1.6, "GunSlot2"), press(1.8, "Tab0"), press(1.9, "Slot4")},
+        3);
     for (const char* hidden : {"BuyPersKr0", "BuyPersKr1", "BuyPers3", "LockGunSlot2", "LockSlot4"})
         EXPECT_FALSE(run.pressed(hidden)) << hidden << " is open: its lock is not on screen";
     EXPECT_EQ(run.number("Pers_ID"), 3) << "the locked ninja was refused and the choice stayed on screen";
@@ -174,7 +189,9 @@ TEST(UnlockScenario, PrizeAndShopUnlocksShowOpenAndALockedCharacterCannotBeChose
 TEST(UnlockScenario, SavedValuesThatNameNoCharacterOrWeaponAreLoggedAndWriteNothing) {
     UnlockRun run;
     seedSave(run.save(), {{"Pers_ID", 42}, {"Video_ADS", 2}, {"Index_Reward", 77}});
-    run.play({press(0.3, "PlayPers0"), press(0.5, "BoostButton"), press(0.7, "BoostOption1"), ad(1.0, "complete")}, 2);
+    run.play(
+        {press(0.3, "PlayPers0"), press(0.5, "BoostButton"), press(0.7, "BoostOption1"), ad(1.0, "complete")},
+        2);
     EXPECT_EQ(run.logged("\"Index_Reward\" holds 77, which names no weapon; nothing is unlocked"), 1);
     EXPECT_FALSE(run.has("BuyWeapon77"));
     EXPECT_EQ(run.logged("X_speed    1"), 1) << "the boost video still counts";
@@ -185,8 +202,8 @@ TEST(UnlockScenario, ACharacterBoughtInTheMenusItemShopIsOpenOnTheArenasCoinPane
     UnlockRun run;
     seedSave(run.save(), {{"Kristall", 100}});
     // The shop's entry 3 grants character 3 (its ObgTakeReward), the robot of the arena's coin panel.
-    run.play({press(0.2, "ShopButton"), press(0.5, "BuyEntry3"), press(0.8, "ShopBack"), press(1.0, "PlayArena"),
-              press(1.4, "BuyPers3"), press(1.6, "PlayPers3")},
+    run.play({press(0.2, "ShopButton"), press(0.5, "BuyEntry3"), press(0.8, "ShopBack"),
+              press(1.0, "PlayArena"), press(1.4, "BuyPers3"), press(1.6, "PlayPers3")},
              2.5, false);
     EXPECT_TRUE(run.pressed("BuyEntry3"));
     EXPECT_TRUE(run.has("BuyPers3"));

@@ -20,11 +20,14 @@ std::string arenaScene() {
     return text.str();
 }
 
-bool click(SceneHarness& h, const std::string& button) { return plat::UiEvents::clickByName(h.scene(), button); }
+bool click(SceneHarness& h, const std::string& button) {
+    return plat::UiEvents::clickByName(h.scene(), button);
+}
 
 std::vector<std::string> targetsInPlay(SceneHarness& h) {
     std::vector<std::string> names;
-    for (PlayerKick* target : h.scene().findObjectsOfType<PlayerKick>()) names.push_back(target->gameObject()->name);
+    for (PlayerKick* target : h.scene().findObjectsOfType<PlayerKick>())
+        names.push_back(target->gameObject()->name);
     return names;
 }
 
@@ -44,7 +47,8 @@ TEST(ArenaChoice, TheCharacterBoughtAndChosenIsTheTargetInPlayWithItsOwnLook) {
     PlayerKick* boxer = PlayerKick::instance.get();
     ASSERT_NE(boxer, nullptr);
     EXPECT_EQ(boxer->gameObject()->name, "Target_boxer") << "weapons hurt the character in play";
-    EXPECT_EQ(h.get<plat::SpriteRenderer>("Target_boxer/Torso")->sprite.path, "sprites/chars/boxer/torso.svg");
+    EXPECT_EQ(h.get<plat::SpriteRenderer>("Target_boxer/Torso")->sprite.path,
+              "sprites/chars/boxer/torso.svg");
     EXPECT_TRUE(shown(h, "Canvas/Inventory"));
     EXPECT_FALSE(shown(h, "Canvas/ChoiceUI"));
 

@@ -48,8 +48,10 @@ TEST(CharacterPanel, WhenCreatedFreeAndBoughtEntriesAreOpenWithEmptyLabelsAndThe
         const char* label;
         bool locked;
         const char* price;
-    } entries[] = {{"Canvas/Lock0", "Canvas/Price0", false, ""},     {"Canvas/Lock1", "Canvas/Price1", true, "150"},
-                   {"Canvas/Lock2", "Canvas/Price2", false, ""},     {"Canvas/KrLock0", "Canvas/KrPrice0", true, "20"},
+    } entries[] = {{"Canvas/Lock0", "Canvas/Price0", false, ""},
+                   {"Canvas/Lock1", "Canvas/Price1", true, "150"},
+                   {"Canvas/Lock2", "Canvas/Price2", false, ""},
+                   {"Canvas/KrLock0", "Canvas/KrPrice0", true, "20"},
                    {"Canvas/KrLock1", "Canvas/KrPrice1", false, ""}};
     for (const auto& e : entries) {
         EXPECT_EQ(shown(a.h, e.lock), e.locked) << e.lock;
@@ -59,7 +61,8 @@ TEST(CharacterPanel, WhenCreatedFreeAndBoughtEntriesAreOpenWithEmptyLabelsAndThe
     EXPECT_TRUE(a.activeCharacters().empty()) << "no character plays before one is chosen";
 }
 
-TEST(CharacterPanel, BuyingTakesThePriceWritesTheKeyOpensTheEntryAndRefreshesTheCounterAndAShortBalanceChangesNothing) {
+TEST(CharacterPanel,
+     BuyingTakesThePriceWritesTheKeyOpensTheEntryAndRefreshesTheCounterAndAShortBalanceChangesNothing) {
     struct Case {
         const char* name;
         bool crystals;
@@ -85,7 +88,10 @@ TEST(CharacterPanel, BuyingTakesThePriceWritesTheKeyOpensTheEntryAndRefreshesThe
         const auto* refresher = c.crystals ? a.h.get<_ScoreUpdateCounter>("Systems/CrystalRefresher")
                                            : a.h.get<_ScoreUpdateCounter>("Systems/CoinRefresher");
         EXPECT_EQ(refresher->a, c.left) << c.name << ": the counter was refreshed after the purchase";
-        EXPECT_EQ(a.h.get<plat::ParticleSystem>(c.crystals ? "Effects/KrSparks" : "Effects/CoinSparks")->isPlaying(), c.buys) << c.name;
+        EXPECT_EQ(a.h.get<plat::ParticleSystem>(c.crystals ? "Effects/KrSparks" : "Effects/CoinSparks")
+                      ->isPlaying(),
+                  c.buys)
+            << c.name;
         if (!c.buys) {
             EXPECT_EQ(store().entries(), before) << c.name << ": a short balance writes nothing";
             panel.ClosePanel();
@@ -143,7 +149,8 @@ TEST(CharacterPanel, PlayShowsTheCharacterStoredByAnEarlierRunAndNoneWhenTheStor
             EXPECT_EQ(a.activeCharacters(), std::vector<std::string>{"Zombie"});
         } else {
             EXPECT_TRUE(a.activeCharacters().empty()) << stored;
-            EXPECT_TRUE(logHas("\"Pers_ID\" " + std::to_string(stored) + " names no character of this panel")) << stored;
+            EXPECT_TRUE(logHas("\"Pers_ID\" " + std::to_string(stored) + " names no character of this panel"))
+                << stored;
         }
         EXPECT_EQ(store().entries(), before) << stored;
     }
@@ -153,7 +160,8 @@ TEST(CharacterPanel, AVideoUnlocksTheEntryThatWaitedAndClearsTheRequest) {
     ArenaCharacters a;
     a.create();
     a.coins().ExampleOpenRewardAd(2);
-    EXPECT_EQ(store().entries(), (std::vector<plat::SaveStore::Entry>{{"Kristall", 0}, {"Rewarded_kik_P", 2}, {"money", 0}}))
+    EXPECT_EQ(store().entries(),
+              (std::vector<plat::SaveStore::Entry>{{"Kristall", 0}, {"Rewarded_kik_P", 2}, {"money", 0}}))
         << "the request writes only the pending id";
     a.coins().Rewarded();
     EXPECT_TRUE(store().hasKey("BuyPers2"));
@@ -180,7 +188,8 @@ TEST(CharacterPanel, IdsThatNameNoEntryAreLoggedAndChangeNothing) {
         {"take_Pers(9)", [&] { a.coins().take_Pers(9); }},
         {"Dostup_buy(2)", [&] { a.crystals().Dostup_buy(2); }},
         {"ExampleOpenRewardAd(5)", [&] { a.coins().ExampleOpenRewardAd(5); }},
-        {"Rewarded(42)", [&] {
+        {"Rewarded(42)",
+         [&] {
              plat::SaveStore::shared().setInt("Rewarded_kik_P", 42);
              a.coins().Rewarded();
              plat::SaveStore::shared().deleteKey("Rewarded_kik_P");
@@ -204,10 +213,12 @@ TEST(CharacterPanel, ACoinPurchaseInTheArenaOpensTheSandboxCoinEntryButNoCrystal
     EXPECT_EQ(Pers_ControllerSand::instance.get(), a.h.get<Pers_ControllerSand>("Sandbox/Characters"));
     EXPECT_FALSE(shown(a.h, "Canvas/SandLock2"));
     EXPECT_TRUE(shown(a.h, "Canvas/SandLock1"));
-    EXPECT_TRUE(shown(a.h, "Canvas/SandKrLock0") && shown(a.h, "Canvas/SandKrLock1")) << "crystal unlocks are kept apart";
+    EXPECT_TRUE(shown(a.h, "Canvas/SandKrLock0") && shown(a.h, "Canvas/SandKrLock1"))
+        << "crystal unlocks are kept apart";
     EXPECT_TRUE(shown(a.h, "Canvas/KrLock0") && shown(a.h, "Canvas/KrLock1"));
     // The sandbox's coin panel names every entry it looked at.
-    for (const char* line : {"id =   0", "Blockid =   1", "id =   2"}) EXPECT_TRUE(plat::Log::contains(line)) << line;
+    for (const char* line : {"id =   0", "Blockid =   1", "id =   2"})
+        EXPECT_TRUE(plat::Log::contains(line)) << line;
 }
 
 TEST(CharacterPanel, PrizeKeysOpenTheirCharactersOnBothCrystalPanels) {

@@ -40,7 +40,8 @@ TEST(ItemPanel, LockedEntriesShowTheirPriceOpenOnesShowNothingAndPrizesOpenArena
         const char* entry;
         bool locked;
         const char* price;
-    } entries[] = {{"0", false, ""}, {"1", true, "100"}, {"2", false, ""}, {"3", true, "300"}, {"Kr0", false, ""}, {"Kr1", false, ""}};
+    } entries[] = {{"0", false, ""},   {"1", true, "100"}, {"2", false, ""},
+                   {"3", true, "300"}, {"Kr0", false, ""}, {"Kr1", false, ""}};
     for (const auto& e : entries) {
         const std::string id = e.entry;
         const std::string prefix = id.rfind("Kr", 0) == 0 ? "Canvas/Kr" : "Canvas/";
@@ -58,7 +59,8 @@ TEST(ItemPanel, BuyingTakesThePriceAndAShortBalanceSwapsTheGameForTheNotEnoughPa
     EXPECT_TRUE(store().hasKey("BuyObg1"));
     EXPECT_FALSE(shown(s.h, "Canvas/Lock1"));
     EXPECT_EQ(labelText(s.h, "Canvas/Price1"), "");
-    EXPECT_EQ(s.h.get<_ScoreUpdateCounter>("Systems/CoinRefresher")->a, 0) << "the coin counter counts down to 0";
+    EXPECT_EQ(s.h.get<_ScoreUpdateCounter>("Systems/CoinRefresher")->a, 0)
+        << "the coin counter counts down to 0";
     EXPECT_TRUE(s.h.get<plat::ParticleSystem>("Effects/CoinSparks")->isPlaying());
     EXPECT_EQ(s.arena().Weapon_ID, 1);
 
@@ -71,7 +73,8 @@ TEST(ItemPanel, BuyingTakesThePriceAndAShortBalanceSwapsTheGameForTheNotEnoughPa
     s.arenaKr().Back_Game();
     EXPECT_FALSE(shown(s.h, "Canvas/KrNotEnough"));
     EXPECT_TRUE(shown(s.h, "Canvas/GameUI"));
-    EXPECT_EQ(s.h.get<_ScoreUpdateCounter>("Systems/CrystalRefresher")->a, 99) << "both counters are refreshed on the way back";
+    EXPECT_EQ(s.h.get<_ScoreUpdateCounter>("Systems/CrystalRefresher")->a, 99)
+        << "both counters are refreshed on the way back";
 }
 
 TEST(ItemPanel, ArenaAndSandboxItemsAndCoinAndCrystalItemsAreSeparateUnlocks) {
@@ -84,8 +87,10 @@ TEST(ItemPanel, ArenaAndSandboxItemsAndCoinAndCrystalItemsAreSeparateUnlocks) {
     EXPECT_TRUE(shown(s.h, "Canvas/SandKrLock0"));
     s.sandbox().Buy_Weapon(1);
     s.sandboxKr().Buy_Weapon(1);
-    for (const char* key : {"BuyObg3", "BuyObg_Prem0", "BuyCar1", "BuyCar_Prem1"}) EXPECT_TRUE(store().hasKey(key)) << key;
-    for (const char* key : {"BuyCar3", "BuyCar_Prem0", "BuyObg1", "BuyObg_Prem1"}) EXPECT_FALSE(store().hasKey(key)) << key;
+    for (const char* key : {"BuyObg3", "BuyObg_Prem0", "BuyCar1", "BuyCar_Prem1"})
+        EXPECT_TRUE(store().hasKey(key)) << key;
+    for (const char* key : {"BuyCar3", "BuyCar_Prem0", "BuyObg1", "BuyObg_Prem1"})
+        EXPECT_FALSE(store().hasKey(key)) << key;
     EXPECT_EQ(store().getInt("money"), 600);
     EXPECT_EQ(store().getInt("Kristall", -1), 45);
 }
@@ -115,12 +120,16 @@ TEST(ItemPanel, AVideoUnlockWritesThePendingItemHidesItsOverlayAndClearsTheReque
         createPanels(s.h, sandbox ? "Sandbox" : "Systems");
         ItemPanel& panel = sandbox ? static_cast<ItemPanel&>(s.sandbox()) : s.arena();
         const std::string lock = sandbox ? "Canvas/SandLock3" : "Canvas/Lock3";
-        if (sandbox) s.sandbox().ExampleOpenRewardAd(3);
-        else s.arena().ExampleOpenRewardAd(3);
+        if (sandbox)
+            s.sandbox().ExampleOpenRewardAd(3);
+        else
+            s.arena().ExampleOpenRewardAd(3);
         EXPECT_EQ(store().getInt("Person_Reward"), 2) << sandbox;
         EXPECT_EQ(store().getInt("Rewarded_kik"), 3) << sandbox;
-        if (sandbox) s.sandbox().Rewarded();
-        else s.arena().Rewarded();
+        if (sandbox)
+            s.sandbox().Rewarded();
+        else
+            s.arena().Rewarded();
         EXPECT_TRUE(plat::Log::contains("Rewarded_Kik=    3")) << sandbox;
         EXPECT_TRUE(store().hasKey(sandbox ? "BuyCar3" : "BuyObg3")) << sandbox;
         EXPECT_FALSE(shown(s.h, lock)) << sandbox;
