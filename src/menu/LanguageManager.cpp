@@ -70,7 +70,4 @@ void LanguageManager::ChangeLanguage(int lng) {
 
 void LanguageManager::AddText(TextLanguage& TL) { textes.emplace_back(&TL); }
 
-RAGROOM_TYPE(LanguageManager) {
-    t.field("langNum", &LanguageManager::langNum);
-    t.op("ChangeLanguage", &LanguageManager::ChangeLanguage);
-}
+RAGROOM_TYPE(LanguageManager) { t.op("ChangeLanguage", &LanguageManager::ChangeLanguage); }
