@@ -30,18 +30,21 @@ long long frameAt(double seconds) { return static_cast<long long>(seconds / kFra
 // Replays the payouts against the target's health, each known by its coins, until health reaches
 // 0, and returns the balance once that killing hit has paid. Every hit of these weapons both
 // damages and pays; a rocket pays twice for the part it enters.
-std::optional<long long> balanceAfterKillingHit(const std::vector<Payout>& paid, const std::map<long long, Hit>& hits, long long maxHealth) {
+std::optional<long long> balanceAfterKillingHit(const std::vector<Payout>& paid,
+                                                const std::map<long long, Hit>& hits, long long maxHealth) {
     long long health = maxHealth;
     for (size_t i = 0; i < paid.size(); ++i) {
         const auto hit = hits.find(paid[i].coins);
         if (hit == hits.end()) {
-            ADD_FAILURE() << "payout " << i << " of " << paid[i].coins << " coins came from no weapon that was used";
+            ADD_FAILURE() << "payout " << i << " of " << paid[i].coins
+                          << " coins came from no weapon that was used";
             return std::nullopt;
         }
         const size_t last = i + static_cast<size_t>(hit->second.paysPerHit) - 1;
         if (last >= paid.size()) return std::nullopt;
         for (size_t twin = i + 1; twin <= last; ++twin)
-            EXPECT_EQ(paid[twin].coins, paid[i].coins) << "a hit of " << paid[i].coins << " coins paid only once";
+            EXPECT_EQ(paid[twin].coins, paid[i].coins)
+                << "a hit of " << paid[i].coins << " coins paid only once";
         health -= hit->second.damage;
         if (health <= 0) return paid[last].balance;
         i = last;
@@ -67,7 +70,12 @@ TEST(ArenaRound, EveryWeaponPaysWhatItsDataSaysAndTheDeathBonusComesOnceTwoPoint
     const nlohmann::json arena = readAssetJson("scenes/arena.json");
     const long long maxHealth = componentNumber(arena, "PlayerKick", "maxHealth").value_or(-1);
     const long long deathBonus = componentNumber(arena, "PlayerKick", "scoreDecrease").value_or(-1);
-    const std::set<long long> paying{knife, rocket, pellet, bullet, bomb, deathBonus,
+    const std::set<long long> paying{knife,
+                                     rocket,
+                                     pellet,
+                                     bullet,
+                                     bomb,
+                                     deathBonus,
                                      templateNumber("fragment", "BulletHell", "scoreDecrease")};
 
     TempDir dir("ragroom-round");
@@ -79,7 +87,8 @@ TEST(ArenaRound, EveryWeaponPaysWhatItsDataSaysAndTheDeathBonusComesOnceTwoPoint
     // Every tap on empty arena spawned one weapon: one knife, eight rockets, three explosives.
     EXPECT_EQ(countLines(log, "ОГОНЬ=    0"), 12);
     EXPECT_EQ(countLines(log, "ОГОНЬ1"), 12);
-    EXPECT_EQ(countLines(log, "i == index"), 5);  // the first slot at start, then rocket, bomb, grenade, push bomb
+    EXPECT_EQ(countLines(log, "i == index"),
+              5);  // the first slot at start, then rocket, bomb, grenade, push bomb
     EXPECT_EQ(countLines(log, "Expolison"), 1);
 
     const std::vector<Payout> paid = payouts(log);
@@ -88,11 +97,14 @@ TEST(ArenaRound, EveryWeaponPaysWhatItsDataSaysAndTheDeathBonusComesOnceTwoPoint
     for (const Payout& p : paid) {
         EXPECT_TRUE(paying.count(p.coins)) << p.coins << " coins paid by nothing in the arena";
         const long long frame = firstFrameWith(commits, p.balance);
-        if (frame < frameAt(kGunsFrom)) knifeAlone.insert(p.coins);
-        else if (frame < frameAt(kRocketsFrom)) whileGunsFire.insert(p.coins);
+        if (frame < frameAt(kGunsFrom))
+            knifeAlone.insert(p.coins);
+        else if (frame < frameAt(kRocketsFrom))
+            whileGunsFire.insert(p.coins);
     }
     ASSERT_FALSE(knifeAlone.empty()) << "the knife never reached the target";
-    EXPECT_EQ(knifeAlone.count(knife), knifeAlone.size()) << "a knife at a resting target pays its coins per part it enters";
+    EXPECT_EQ(knifeAlone.count(knife), knifeAlone.size())
+        << "a knife at a resting target pays its coins per part it enters";
     EXPECT_GT(whileGunsFire.count(pellet), 0u) << "the shotgun's pellets never paid";
     EXPECT_GT(whileGunsFire.count(bullet), 0u) << "the pistol's bullets never paid";
     EXPECT_GT(std::count_if(paid.begin(), paid.end(), [&](const Payout& p) { return p.coins == bomb; }), 1)
@@ -115,7 +127,8 @@ TEST(ArenaRound, EveryWeaponPaysWhatItsDataSaysAndTheDeathBonusComesOnceTwoPoint
     ASSERT_EQ(save.error(), "");
     EXPECT_GT(paid.back().balance, bonus->balance);
     EXPECT_EQ(save.intOr("money", -1), paid.back().balance);
-    EXPECT_EQ(save.intOr("+moneyOnGame", -1), paid.back().balance) << "a first visit's total is the whole wallet";
+    EXPECT_EQ(save.intOr("+moneyOnGame", -1), paid.back().balance)
+        << "a first visit's total is the whole wallet";
     EXPECT_EQ(commits.back().money, paid.back().balance);
     EXPECT_FALSE(save.row("Damage")) << "the payout hand-off must leave nothing behind";
     EXPECT_EQ(save.intOr("Activate", -1), 0);
@@ -135,5 +148,6 @@ TEST(ArenaRound, ANewVisitCountsItsTotalFromZeroWhileTheWalletKeepsEverything) {
         wallet = save.intOr("money", -1);
     }
     EXPECT_GT(earned[0], 0);
-    EXPECT_EQ(earned[1], earned[0]) << "the same knife at the same resting target earns the same in each visit";
+    EXPECT_EQ(earned[1], earned[0])
+        << "the same knife at the same resting target earns the same in each visit";
 }

@@ -3,11 +3,10 @@
 // time, with its save file, log and commit log in one folder, plus the arena's own numbers read
 // from its scene and template files, so expectations follow the data instead of copying it.
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "support/TempDir.h"
 
@@ -23,9 +22,23 @@ struct ArenaRun {
     std::string log() const { return dir.file("log.txt"); }
     std::string commits() const { return dir.file("commits.txt"); }
     std::vector<std::string> args() const {
-        return {"--scene", "1", "--headless", "--frames", std::to_string(frames), "--dt", "0.0166667",
-                "--seed", std::to_string(seed), "--save", save(), "--replay", kReplayDir + replay,
-                "--log-file", log(), "--commit-log", commits()};
+        return {"--scene",
+                "1",
+                "--headless",
+                "--frames",
+                std::to_string(frames),
+                "--dt",
+                "0.0166667",
+                "--seed",
+                std::to_string(seed),
+                "--save",
+                save(),
+                "--replay",
+                kReplayDir + replay,
+                "--log-file",
+                log(),
+                "--commit-log",
+                commits()};
     }
 };
 
@@ -37,13 +50,15 @@ inline nlohmann::json readAssetJson(const std::string& relative) {
 // The number `field` of the first component of `type` in a scene or object node, depth first.
 inline std::optional<long long> componentNumber(const nlohmann::json& node, const std::string& type,
                                                 const std::string& field) {
-    if (node.is_object() && node.value("type", "") == type && node.contains(field)) return node[field].get<long long>();
+    if (node.is_object() && node.value("type", "") == type && node.contains(field))
+        return node[field].get<long long>();
     if (!node.is_object() && !node.is_array()) return std::nullopt;
     for (const auto& child : node)
         if (const auto found = componentNumber(child, type, field)) return found;
     return std::nullopt;
 }
 
-inline long long templateNumber(const std::string& templateName, const std::string& type, const std::string& field) {
+inline long long templateNumber(const std::string& templateName, const std::string& type,
+                                const std::string& field) {
     return componentNumber(readAssetJson("templates/" + templateName + ".json"), type, field).value_or(-1);
 }

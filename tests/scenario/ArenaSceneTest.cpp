@@ -61,9 +61,11 @@ TEST(ArenaScene, RocketsTakeTheHealthDownUntilTheRagdollFallsApartBehindTheWinPa
     const std::string earnedAtDeath = label(arena, "Canvas/WinPanel/Card/Earned");
     arena.runFor(2.5);
     EXPECT_TRUE(panel->activeInHierarchy());
-    EXPECT_EQ(label(arena, "Canvas/Health/Label"), lastLabelAlive) << "after death the label keeps the text from before the kill";
+    EXPECT_EQ(label(arena, "Canvas/Health/Label"), lastLabelAlive)
+        << "after death the label keeps the text from before the kill";
     EXPECT_EQ(arena.get<plat::UiSlider>("Canvas/Health/Bar")->value(), 0.0f);
-    EXPECT_EQ(label(arena, "Canvas/WinPanel/Card/Earned"), earnedAtDeath) << "the panel keeps the total it opened with";
+    EXPECT_EQ(label(arena, "Canvas/WinPanel/Card/Earned"), earnedAtDeath)
+        << "the panel keeps the total it opened with";
     ASSERT_EQ(earnedAtDeath.substr(0, 1), "+");
     EXPECT_GT(std::stoi(earnedAtDeath.substr(1)), 0);
     EXPECT_LT(std::stoi(earnedAtDeath.substr(1)), plat::SaveStore::shared().getInt("+moneyOnGame"))
@@ -72,6 +74,7 @@ TEST(ArenaScene, RocketsTakeTheHealthDownUntilTheRagdollFallsApartBehindTheWinPa
     std::vector<plat::HingeJoint*> joints;
     arena.object("Target")->getComponentsInChildren(joints, true);
     ASSERT_FALSE(joints.empty());
-    for (const plat::HingeJoint* joint : joints) EXPECT_FALSE(joint->enabled()) << joint->gameObject()->path();
+    for (const plat::HingeJoint* joint : joints)
+        EXPECT_FALSE(joint->enabled()) << joint->gameObject()->path();
     EXPECT_LT(head->transform().position().y, hangingHeadY - 1.5f) << "the head still hangs where it was";
 }

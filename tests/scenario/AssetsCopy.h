@@ -4,10 +4,9 @@
 // scene files name them, so an edit survives objects being added to the scene.
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "support/TempDir.h"
 
@@ -18,7 +17,7 @@ struct SceneNode {
 };
 
 class AssetsCopy {
-public:
+  public:
     AssetsCopy() {
         std::filesystem::copy(RAGROOM_SOURCE_ASSETS, dir_.path(), std::filesystem::copy_options::recursive);
     }
@@ -34,8 +33,12 @@ public:
     void writeText(const std::string& relative, const std::string& text) const {
         std::ofstream(dir_.file(relative), std::ios::binary | std::ios::trunc) << text;
     }
-    nlohmann::json readJson(const std::string& relative) const { return nlohmann::json::parse(readText(relative)); }
-    void writeJson(const std::string& relative, const nlohmann::json& doc) const { writeText(relative, doc.dump(1)); }
+    nlohmann::json readJson(const std::string& relative) const {
+        return nlohmann::json::parse(readText(relative));
+    }
+    void writeJson(const std::string& relative, const nlohmann::json& doc) const {
+        writeText(relative, doc.dump(1));
+    }
 
     // The object at a path of names ("Canvas/Inventory/Weapons/Slot0") in a scene document.
     static SceneNode find(nlohmann::json& scene, const std::string& path) {
@@ -44,7 +47,8 @@ public:
         size_t start = 0;
         while (at.node && start <= path.size()) {
             const size_t slash = path.find('/', start);
-            const std::string name = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+            const std::string name =
+                path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
             nlohmann::json* list = at.node->contains(listKey) ? &(*at.node)[listKey] : nullptr;
             at.node = nullptr;
             for (size_t i = 0; list && i < list->size(); ++i)
@@ -63,10 +67,11 @@ public:
     static SceneNode component(const SceneNode& object, const std::string& type) {
         nlohmann::json& list = (*object.node)["components"];
         for (size_t i = 0; i < list.size(); ++i)
-            if (list[i].value("type", "") == type) return {&list[i], object.jsonPath + "/components/" + std::to_string(i)};
+            if (list[i].value("type", "") == type)
+                return {&list[i], object.jsonPath + "/components/" + std::to_string(i)};
         return {};
     }
 
-private:
+  private:
     TempDir dir_{"ragroom-assets"};
 };

@@ -2,7 +2,6 @@
 // buttons that pass a slot that does not exist. The program either refuses cleanly (a non-zero
 // exit and the loader's message on stderr) or plays on safely; it never dies by a signal.
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -22,8 +21,8 @@ using nlohmann::json;
 const std::string kArena = "scenes/arena.json";
 
 std::vector<std::string> headlessArena(const AssetsCopy& assets, const TempDir& dir, int scene = 1) {
-    return {"--scene", std::to_string(scene), "--headless", "--frames", "30", "--dt", "0.0166667",
-            "--assets", assets.dir(), "--save", dir.file("save.db")};
+    return {"--scene",  std::to_string(scene), "--headless", "--frames",         "30", "--dt", "0.0166667",
+            "--assets", assets.dir(),          "--save",     dir.file("save.db")};
 }
 
 // Edits the arena in the copy and returns the message the loader must give for it.
@@ -50,7 +49,8 @@ std::string cutInHalf(AssetsCopy& assets, const std::string& file) {
 
 const BrokenScene kBrokenScenes[] = {
     {"a syntax error", [](AssetsCopy& a) { return cutInHalf(a, kArena); }},
-    {"an unknown script", [](AssetsCopy& a) {
+    {"an unknown script",
+     [](AssetsCopy& a) {
          return editArena(a, [](json& arena) {
              SceneNode target = AssetsCopy::find(arena, "Target");
              (*target.node)["components"].push_back({{"type", "Teleporter"}});
@@ -59,21 +59,24 @@ const BrokenScene kBrokenScenes[] = {
                     "/type: unknown script or component \"Teleporter\"";
          });
      }},
-    {"a field of the wrong type", [](AssetsCopy& a) {
+    {"a field of the wrong type",
+     [](AssetsCopy& a) {
          return editArena(a, [](json& arena) {
              const SceneNode health = AssetsCopy::component(AssetsCopy::find(arena, "Target"), "PlayerKick");
              (*health.node)["maxHealth"] = "lots";
              return kArena + ": " + health.jsonPath + "/maxHealth: expected an integer, got a string";
          });
      }},
-    {"a dangling reference", [](AssetsCopy& a) {
+    {"a dangling reference",
+     [](AssetsCopy& a) {
          return editArena(a, [](json& arena) {
              const SceneNode health = AssetsCopy::component(AssetsCopy::find(arena, "Target"), "PlayerKick");
              (*health.node)["helth_text"] = "Canvas/Health/Nowhere";
              return kArena + ": " + health.jsonPath + "/helth_text: no object at \"Canvas/Health/Nowhere\"";
          });
      }},
-    {"a layer out of range", [](AssetsCopy& a) {
+    {"a layer out of range",
+     [](AssetsCopy& a) {
          return editArena(a, [](json& arena) {
              const SceneNode head = AssetsCopy::find(arena, "Target/Head");
              (*head.node)["layer"] = 99;
@@ -81,7 +84,8 @@ const BrokenScene kBrokenScenes[] = {
          });
      }},
     {"a broken weapon template", [](AssetsCopy& a) { return cutInHalf(a, "templates/knife.json"); }},
-    {"objects nested thousands deep", [](AssetsCopy& a) {
+    {"objects nested thousands deep",
+     [](AssetsCopy& a) {
          std::string nested;
          for (int i = 0; i < 5000; ++i) nested += R"({"name": "Box", "children": [)";
          nested += R"({"name": "Last"})";
@@ -89,17 +93,21 @@ const BrokenScene kBrokenScenes[] = {
          a.writeText(kArena, R"({"objects": [)" + nested + "]}");
          return kArena + ": nested more than";
      }},
-    {"a number too large for a double", [](AssetsCopy& a) {
+    {"a number too large for a double",
+     [](AssetsCopy& a) {
          const std::string text = a.readText(kArena);
-         a.writeText(kArena, std::regex_replace(text, std::regex("\"maxHealth\": *[0-9]+"), "\"maxHealth\": 1e400",
-                                                std::regex_constants::format_first_only));
+         a.writeText(kArena,
+                     std::regex_replace(text, std::regex("\"maxHealth\": *[0-9]+"), "\"maxHealth\": 1e400",
+                                        std::regex_constants::format_first_only));
          return kArena + ": unreadable value";
      }},
-    {"a missing sprite", [](AssetsCopy& a) {
+    {"a missing sprite",
+     [](AssetsCopy& a) {
          std::filesystem::remove(a.dir() + "/sprites/arena/crate.svg");
          return std::string("missing asset \"sprites/arena/crate.svg\"");
      }},
-    {"a scene index outside the build list", [](AssetsCopy&) { return std::string("scene index 9 is not in the build list"); }, 9},
+    {"a scene index outside the build list",
+     [](AssetsCopy&) { return std::string("scene index 9 is not in the build list"); }, 9},
 };
 
 }  // namespace
@@ -112,7 +120,8 @@ TEST(BadInput, ABrokenSceneIsRefusedWithItsFileJsonPathAndReason) {
         const std::string expected = c.breakIt(assets);
         const GameResult result = runGame(headlessArena(assets, dir, c.scene));
         EXPECT_TRUE(result.exited() && result.exitCode != 0) << result.describe();
-        EXPECT_NE(result.err.find(expected), std::string::npos) << "expected \"" << expected << "\" in:\n" << result.err;
+        EXPECT_NE(result.err.find(expected), std::string::npos) << "expected \"" << expected << "\" in:\n"
+                                                                << result.err;
     }
 }
 
@@ -140,20 +149,26 @@ void runSql(const std::string& path, const char* sql) {
 }
 
 const DamagedSave kDamagedSaves[] = {
-    {"garbage bytes", [](const std::string& path) {
+    {"garbage bytes",
+     [](const std::string& path) {
          std::string garbage;
          for (int i = 0; i < 3000; ++i) garbage.push_back(static_cast<char>((i * 7919 + 13) % 251));
          writeBytes(path, garbage);
      }},
-    {"a save cut short", [](const std::string& path) {
-         runSql(path, "PRAGMA page_size = 1024; CREATE TABLE store(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);"
-                      "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
-                      "INSERT INTO store SELECT 'BuyPers' || i, 'string', '' FROM n;");
+    {"a save cut short",
+     [](const std::string& path) {
+         runSql(
+             path,
+             "PRAGMA page_size = 1024; CREATE TABLE store(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value);"
+             "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+             "INSERT INTO store SELECT 'BuyPers' || i, 'string', '' FROM n;");
          const std::string whole = readBytes(path);
          writeBytes(path, whole.substr(0, whole.size() / 3));
      }},
-    {"a store table with other columns", [](const std::string& path) {
-         runSql(path, "CREATE TABLE store(name TEXT, amount INTEGER); INSERT INTO store VALUES ('money', 5);");
+    {"a store table with other columns",
+     [](const std::string& path) {
+         runSql(path,
+                "CREATE TABLE store(name TEXT, amount INTEGER); INSERT INTO store VALUES ('money', 5);");
      }},
 };
 
@@ -192,7 +207,8 @@ TEST(BadInput, ADamagedSaveIsMovedAsideUntouchedAndTheArenaPlaysOnAFreshOne) {
 TEST(BadInput, SlotButtonsPassingASlotThatDoesNotExistAreLoggedAndChangeNothing) {
     AssetsCopy assets;
     json arena = assets.readJson(kArena);
-    for (const char* button : {"Canvas/Inventory/Weapons/Slot0", "Canvas/Inventory/Guns/GunSlot0", "Canvas/Inventory/Tabs/Tab0"}) {
+    for (const char* button :
+         {"Canvas/Inventory/Weapons/Slot0", "Canvas/Inventory/Guns/GunSlot0", "Canvas/Inventory/Tabs/Tab0"}) {
         const SceneNode slot = AssetsCopy::find(arena, button);
         ASSERT_TRUE(slot.node) << button;
         (*AssetsCopy::component(slot, "UiButton").node)["onClick"][0]["arg"] = 42;
@@ -211,7 +227,8 @@ TEST(BadInput, SlotButtonsPassingASlotThatDoesNotExistAreLoggedAndChangeNothing)
 
     const std::vector<std::string> log = readLogLines(run.log());
     for (const char* said : {"weapon slot 42", "tab 42", "gun slot 42"})
-        EXPECT_TRUE(std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(said) != std::string::npos; }))
+        EXPECT_TRUE(std::any_of(log.begin(), log.end(),
+                                [&](const std::string& l) { return l.find(said) != std::string::npos; }))
             << "nothing in the log about " << said;
     EXPECT_EQ(countLines(log, "ОГОНЬ1"), 2);
     for (const std::string& line : log) EXPECT_EQ(line.find("not on screen"), std::string::npos) << line;
@@ -221,8 +238,10 @@ TEST(BadInput, SlotButtonsPassingASlotThatDoesNotExistAreLoggedAndChangeNothing)
     const std::vector<CommitRecord> commits = readCommitLog(run.commits());
     bool knifePaidFirst = false, rocketPaidLater = false;
     for (const Payout& p : payouts(log)) {
-        EXPECT_TRUE(p.coins == knife || p.coins == rocket) << p.coins << " coins: some other weapon was spawned";
-        const bool beforeRocket = firstFrameWith(commits, p.balance) < static_cast<long long>(2.0 / 0.0166667);
+        EXPECT_TRUE(p.coins == knife || p.coins == rocket)
+            << p.coins << " coins: some other weapon was spawned";
+        const bool beforeRocket =
+            firstFrameWith(commits, p.balance) < static_cast<long long>(2.0 / 0.0166667);
         knifePaidFirst |= beforeRocket && p.coins == knife;
         rocketPaidLater |= !beforeRocket && p.coins == rocket;
     }

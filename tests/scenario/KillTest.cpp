@@ -3,7 +3,6 @@
 // stay whole and keep every commit the game reported through --commit-log; only the frame in
 // progress may be lost.
 #include <gtest/gtest.h>
-
 #include <signal.h>
 
 #include <algorithm>
@@ -48,7 +47,8 @@ TEST(Kill, EveryKillLeavesAWholeSaveWithEveryReportedCommitAndMoneyNeverDrops) {
     const ArenaRun run{dir, "payout_storm.jsonl", kFramesPerRun, 7};
     const unsigned seed = std::random_device{}();
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> killAfterMs(0, kLatestKillMs), killInStartupMs(0, kLatestStartupKillMs);
+    std::uniform_int_distribution<int> killAfterMs(0, kLatestKillMs),
+        killInStartupMs(0, kLatestStartupKillMs);
     SCOPED_TRACE("kill moments drawn from seed " + std::to_string(seed));
 
     long long savedBefore = 0;
@@ -61,7 +61,8 @@ TEST(Kill, EveryKillLeavesAWholeSaveWithEveryReportedCommitAndMoneyNeverDrops) {
         if (inStartup) {
             std::this_thread::sleep_for(std::chrono::milliseconds(killInStartupMs(random)));
         } else {
-            ASSERT_TRUE(waitForFirstCommit(game, run.commits())) << "run " << i << ": " << game.wait().describe();
+            ASSERT_TRUE(waitForFirstCommit(game, run.commits()))
+                << "run " << i << ": " << game.wait().describe();
             std::this_thread::sleep_for(std::chrono::milliseconds(killAfterMs(random)));
         }
         game.kill(SIGKILL);
@@ -75,15 +76,18 @@ TEST(Kill, EveryKillLeavesAWholeSaveWithEveryReportedCommitAndMoneyNeverDrops) {
         const std::vector<CommitRecord> committed = readCommitLog(run.commits());
         ASSERT_TRUE(inStartup || !committed.empty()) << "run " << i;
         for (size_t c = 1; c < committed.size(); ++c)
-            biggestCommittedFrame = std::max(biggestCommittedFrame, committed[c].money - committed[c - 1].money);
+            biggestCommittedFrame =
+                std::max(biggestCommittedFrame, committed[c].money - committed[c - 1].money);
         const long long lastReported = committed.empty() ? savedBefore : committed.back().money;
         if (saved < lastReported) ++lostCommits;
         EXPECT_GE(saved, lastReported) << "kill " << i << " lost a commit the game had reported";
-        EXPECT_GE(saved, savedBefore) << "kill " << i << ": money dropped below what an earlier run committed";
+        EXPECT_GE(saved, savedBefore)
+            << "kill " << i << ": money dropped below what an earlier run committed";
 
         // The save holds a balance the game really had at the end of a frame, never a torn value.
         const std::vector<long long> balances = loggedBalances(readLogLines(run.log()));
-        EXPECT_TRUE(saved == savedBefore || std::find(balances.begin(), balances.end(), saved) != balances.end())
+        EXPECT_TRUE(saved == savedBefore ||
+                    std::find(balances.begin(), balances.end(), saved) != balances.end())
             << "kill " << i << ": saved money " << saved << " is no balance the game ever had";
         const long long lostInFlight = balances.empty() ? 0 : std::max(0LL, balances.back() - saved);
         lostInFlightMax = std::max(lostInFlightMax, lostInFlight);
@@ -95,6 +99,7 @@ TEST(Kill, EveryKillLeavesAWholeSaveWithEveryReportedCommitAndMoneyNeverDrops) {
     RecordProperty("final_money", std::to_string(savedBefore));
     RecordProperty("max_coins_lost_in_the_frame_in_progress", std::to_string(lostInFlightMax));
     std::cout << kills << " kills, " << lostCommits << " reported commits lost, final money " << savedBefore
-              << "; coins paid in the killed frames before their commit: at most " << lostInFlightMax << " per kill, "
-              << lostInFlightTotal << " in all (the most one committed frame paid: " << biggestCommittedFrame << ")\n";
+              << "; coins paid in the killed frames before their commit: at most " << lostInFlightMax
+              << " per kill, " << lostInFlightTotal
+              << " in all (the most one committed frame paid: " << biggestCommittedFrame << ")\n";
 }

@@ -63,6 +63,7 @@ std::vector<CommitRecord> readCommitLog(const std::string& path) {
 }
 
 long long firstFrameWith(const std::vector<CommitRecord>& commits, long long money) {
-    const auto it = std::find_if(commits.begin(), commits.end(), [&](const CommitRecord& c) { return c.money >= money; });
+    const auto it =
+        std::find_if(commits.begin(), commits.end(), [&](const CommitRecord& c) { return c.money >= money; });
     return it == commits.end() ? -1 : it->frame;
 }

@@ -21,8 +21,9 @@ std::string readAll(const std::string& path) {
 }  // namespace
 
 std::string GameResult::describe() const {
-    std::string how = timedOut ? "timed out" : signal ? "killed by signal " + std::to_string(signal)
-                                                      : "exit code " + std::to_string(exitCode);
+    std::string how = timedOut ? "timed out"
+                      : signal ? "killed by signal " + std::to_string(signal)
+                               : "exit code " + std::to_string(exitCode);
     return how + "; stderr:\n" + err;
 }
 
@@ -38,7 +39,8 @@ GameProcess::GameProcess(const std::vector<std::string>& args) {
     if (pid_ == 0) {
         const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-        if (out < 0 || err < 0 || ::dup2(out, STDOUT_FILENO) < 0 || ::dup2(err, STDERR_FILENO) < 0) ::_exit(126);
+        if (out < 0 || err < 0 || ::dup2(out, STDOUT_FILENO) < 0 || ::dup2(err, STDERR_FILENO) < 0)
+            ::_exit(126);
         ::execv(cargs[0], cargs.data());
         ::_exit(127);
     }

@@ -21,7 +21,7 @@ struct GameResult {
 };
 
 class GameProcess {
-public:
+  public:
     // Starts the game with these arguments (the program path is added in front).
     explicit GameProcess(const std::vector<std::string>& args);
     // A game still running when the test is done is killed.
@@ -34,7 +34,7 @@ public:
     // Waits for the end; past the limit the game is killed and the result says it timed out.
     GameResult wait(std::chrono::milliseconds limit = std::chrono::minutes(2));
 
-private:
+  private:
     bool reap(int options);
 
     TempDir output_{"ragroom-run"};

@@ -8,7 +8,8 @@ namespace {
 
 std::string text(sqlite3_stmt* stmt, int column) {
     const auto* chars = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
-    return chars ? std::string(chars, static_cast<size_t>(sqlite3_column_bytes(stmt, column))) : std::string();
+    return chars ? std::string(chars, static_cast<size_t>(sqlite3_column_bytes(stmt, column)))
+                 : std::string();
 }
 
 std::string valueText(sqlite3_stmt* stmt, int column) {
@@ -45,9 +46,10 @@ std::string SaveFile::integrityCheck() const {
 std::vector<SaveRow> SaveFile::rows() const {
     std::vector<SaveRow> out;
     sqlite3_stmt* stmt = nullptr;
-    if (error_.empty() &&
-        sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM store ORDER BY key", -1, &stmt, nullptr) == SQLITE_OK)
-        while (sqlite3_step(stmt) == SQLITE_ROW) out.push_back({text(stmt, 0), text(stmt, 1), valueText(stmt, 2)});
+    if (error_.empty() && sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM store ORDER BY key", -1,
+                                             &stmt, nullptr) == SQLITE_OK)
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            out.push_back({text(stmt, 0), text(stmt, 1), valueText(stmt, 2)});
     sqlite3_finalize(stmt);
     return out;
 }

@@ -16,7 +16,7 @@ struct SaveRow {
 };
 
 class SaveFile {
-public:
+  public:
     explicit SaveFile(const std::string& path);
     ~SaveFile();
     SaveFile(const SaveFile&) = delete;
@@ -32,7 +32,7 @@ public:
     // The integer under `key`, or `fallback` when it is missing or of another kind.
     long long intOr(const std::string& key, long long fallback) const;
 
-private:
+  private:
     sqlite3* db_ = nullptr;
     std::string error_;
 };

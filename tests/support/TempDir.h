@@ -7,7 +7,7 @@
 #include <string>
 
 class TempDir {
-public:
+  public:
     explicit TempDir(const std::string& prefix = "ragroom") {
         std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temp folder from " + pattern);
@@ -23,6 +23,6 @@ public:
     const std::filesystem::path& path() const { return path_; }
     std::string file(const std::string& name) const { return (path_ / name).string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
