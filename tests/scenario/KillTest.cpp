@@ -19,7 +19,10 @@
 
 namespace {
 
-constexpr int kKills = 50;
+// At least kFewestKills; more, up to kMostKills, while the time budget lasts (sanitizer builds
+// start the game several times slower).
+constexpr int kFewestKills = 40, kMostKills = 50;
+constexpr auto kTimeBudget = std::chrono::seconds(40);
 // Long enough that no run ends before its kill.
 constexpr int kFramesPerRun = 20000;
 constexpr int kLatestKillMs = 600;
@@ -54,7 +57,12 @@ TEST(Kill, EveryKillLeavesAWholeSaveWithEveryReportedCommitAndMoneyNeverDrops) {
     long long savedBefore = 0;
     long long lostInFlightMax = 0, lostInFlightTotal = 0, biggestCommittedFrame = 0;
     int kills = 0, lostCommits = 0;
-    for (int i = 0; i < kKills; ++i) {
+    const auto started = std::chrono::steady_clock::now();
+    const auto wantAnother = [&](int done) {
+        return done < kFewestKills ||
+               (done < kMostKills && std::chrono::steady_clock::now() - started < kTimeBudget);
+    };
+    for (int i = 0; wantAnother(i); ++i) {
         std::filesystem::remove(run.commits());
         GameProcess game(run.args());
         const bool inStartup = i % kStartupKillEvery == kStartupKillEvery - 1;
