@@ -4,10 +4,12 @@
 # and the small seeds in tools/fuzz/seeds/.
 # New inputs collect in build/fuzz/corpus; a crash leaves its input in build/fuzz/crashes/ and
 # stops the run with a non-zero exit. Replay one input:  build/fuzz/tools/fuzz/scene_loader_fuzz FILE
-#   usage: scripts/fuzz.sh [SECONDS]     (FUZZ_BUILD_DIR overrides build/fuzz)
+#   usage: scripts/fuzz.sh [SECONDS [LIBFUZZER OPTIONS...]]   e.g. scripts/fuzz.sh 300 -max_len=4096
+#   (FUZZ_BUILD_DIR overrides build/fuzz)
 set -euo pipefail
 
 seconds="${1:-60}"
+shift $(( $# > 0 ? 1 : 0 ))
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${FUZZ_BUILD_DIR:-$root/build/fuzz}"
 cd "$root"
@@ -24,4 +26,4 @@ cp -n assets/scenes/*.json tools/fuzz/seeds/*.json "$corpus"/
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 "$build/tools/fuzz/scene_loader_fuzz" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-  -dict=tools/fuzz/scene.dict -artifact_prefix="$crashes/" -print_final_stats=1 "$corpus"
+  -dict=tools/fuzz/scene.dict -artifact_prefix="$crashes/" -print_final_stats=1 "$@" "$corpus"
