@@ -22,9 +22,13 @@ float wheelAngle(const plat::Transform& t) {
 
 void FortuneWell::start() { canTurn = true; }
 
+void FortuneWell::onEnable() {
+    if (!isSequenceRunning(turning_)) canTurn = true;
+}
+
 void FortuneWell::Turn() {
     if (!canTurn) return;
-    startSequence(TurnWell());
+    turning_ = startSequence(TurnWell());
     plat::Log::info("вращаем");
 }
 

@@ -11,9 +11,14 @@ class FortuneWell : public plat::Script {
 
     void Turn();
     void start() override;
+    // Switching the wheel off ends a running turn before it could set `canTurn` again; without
+    // this the wheel would stay locked until the scene is loaded anew.
+    void onEnable() override;
 
   private:
     plat::Sequence TurnWell();
+
+    plat::SequenceHandle turning_;
 
     int numberOfTurns = 0;
     int reward = 0;

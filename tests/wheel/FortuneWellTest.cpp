@@ -206,3 +206,32 @@ TEST(OlderWheel, AnAngleThatRoundsTo360IsNotTheTop) {
     EXPECT_NEAR(std::fmod(h.object("Old")->transform().localRotation() + 3600.0f, 360.0f), 359.7f, 0.01f);
     EXPECT_EQ(h.get<plat::UiText>("Win")->text, "");
 }
+
+TEST(OlderWheel, ATurnCutShortBySwitchingTheWheelOffLetsItTurnAgain) {
+    SceneHarness h(R"({"objects": [
+        {"name": "Win", "components": [{"type": "RectTransform"}, {"type": "UiText", "text": ""}]},
+        {"name": "Page", "children": [{"name": "Old", "components": [{"type": "FortuneWell", "WinT": "Win"}]}]}]})");
+    h.frame();
+    FortuneWell& old = *h.get<FortuneWell>("Page/Old");
+    old.Turn();
+    h.runFor(0.2);
+    ASSERT_FALSE(old.canTurn);
+    h.object("Page")->setActive(false);  // the player leaves the page mid-turn
+    h.object("Page")->setActive(true);
+    EXPECT_TRUE(old.canTurn);
+    old.Turn();
+    EXPECT_FALSE(old.canTurn);
+    h.runFor(8);
+    EXPECT_TRUE(old.canTurn);
+    const float angle = std::fmod(h.object("Page/Old")->transform().localRotation(), 360.0f);
+    EXPECT_EQ(std::fmod(angle, 45.0f), 0.0f) << angle;
+
+    // The script alone switched off and on: its turn goes on, and no second one can start meanwhile.
+    old.Turn();
+    h.runFor(0.2);
+    old.setEnabled(false);
+    old.setEnabled(true);
+    EXPECT_FALSE(old.canTurn) << "a turn still runs";
+    h.runFor(8);
+    EXPECT_TRUE(old.canTurn);
+}

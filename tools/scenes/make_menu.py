@@ -43,9 +43,9 @@ def text_button(name, size, pos, art, key, bindings, font=40, anchor=(0.5, 0.5),
     return ui(name, size, pos, anchor=anchor, components=[image(art), button(*bindings)], children=children)
 
 
-def backdrop():
+def backdrop(color="#1d2340e0"):
     """Dims what lies behind a panel and takes the presses meant for it."""
-    return ui("Backdrop", [0, 0], components=[image(color="#1d2340e0"), comp("UiButton")], stretch=True)
+    return ui("Backdrop", [0, 0], components=[image(color=color), comp("UiButton")], stretch=True)
 
 
 def back_button(name):
@@ -226,14 +226,25 @@ def sector(k):
                                                                        corner(centre + 22.5)]])],
                    tag=f"Reward-{k + 1}", layer=WHEEL_LAYER)
     icon, amount, _ = PRIZES[k]
-    r = 130
+    return [collider, sector_picture(f"Prize{k + 1}", k, icon, amount)]
+
+
+def sector_picture(name, k, icon, amount, scale=1.0):
+    """The picture (and amount, if any) on sector k of a wheel drawn WHEEL_SIZE * scale across."""
+    centre = 90 - 45 * k
+    def s(v):
+        scaled = round(v * scale, 2)
+        return int(scaled) if scaled == int(scaled) else scaled
+    r = 130 * scale
     pos = (round(r * math.cos(math.radians(centre)), 2), round(r * math.sin(math.radians(centre)), 2))
-    picture = ui(f"Prize{k + 1}", [96, 120], pos, children=[
-        ui("Icon", [70, 70] if amount else [86, 86], (0, 18 if amount else 0), components=[image(icon)]),
-        *([ui("Amount", [90, 40], (0, -36), components=[text(amount, 32, "#ffffff", outline=4)])] if amount else []),
+    picture = ui(name, [s(96), s(120)], pos, children=[
+        ui("Icon", [s(70), s(70)] if amount else [s(86), s(86)], (0, s(18) if amount else 0), components=[image(icon)]),
+        *([ui("Amount", [s(90), s(40)], (0, s(-36)), components=[text(amount, round(32 * scale), "#ffffff",
+                                                                        outline=max(2, round(4 * scale)))])]
+          if amount else []),
     ])
     picture["rotation"] = centre - 90  # reads outwards from the hub
-    return [collider, picture]
+    return picture
 
 
 def wheel_area():
@@ -295,7 +306,76 @@ def wheel_panel():
         wheel_side(),
         obj("Timer", [comp("Wait_Timer", Energytime=f"{WHEEL}/Side/Cooldown/Time")]),
         back_button("WheelBack"),
+        text_button("ClassicWheelButton", [320, 58], (300, -264), "sprites/ui/button_blue.svg", "classic_wheels",
+                    [bind(CLASSIC_SWITCH, "Shop_Panel", "ShopOpen")], font=26, icon="sprites/menu/icon_wheel.svg"),
         ui("Prizes", [0, 0], stretch=True, children=[prize_panel(i) for i in range(1, 9)]),
+        # Shop_Panel is the menu's plain show-and-hide switch (hidden at start). The page lies over the prize
+        # panels: a spin of the main wheel that ends meanwhile shows its prize on the way back.
+        obj("ClassicSwitch", [comp("Shop_Panel", Shop=CLASSIC)]),
+        classic_page(),
+    ])
+
+
+# ---- classic wheels: the older stepping wheel and the prize wheel control, side by side ------------------------
+
+CLASSIC = f"{WHEEL}/Classic"
+CLASSIC_SWITCH = f"{WHEEL}/ClassicSwitch"
+CLASSIC_SCALE = 300 / WHEEL_SIZE
+# The older wheel names only the outcome at the top (its starting angle): ten crystals.
+OLDER_SECTORS = [("sprites/menu/crystals_pile.svg", "10")] + [("sprites/menu/prize_none.svg", "")] * 7
+# Clockwise from the top, as the control lays its pieces out: picture, amount shown, the piece's label,
+# amount and chance (the chances add up to 100, so each is its percentage).
+PRIZE_PIECES = [("sprites/ui/coin.svg", "15", "Coins", 15, 30), ("sprites/menu/coins_small.svg", "30", "Coins", 30, 20),
+                ("sprites/ui/crystal.svg", "5", "Crystals", 5, 12), ("sprites/menu/coins_sack.svg", "100", "Coins", 100, 6),
+                ("sprites/menu/crystals_pile.svg", "10", "Crystals", 10, 4), ("sprites/menu/prize_gift.svg", "", "Gift", 1, 3),
+                ("sprites/menu/prize_character.svg", "", "Character", 1, 1),
+                ("sprites/menu/prize_none.svg", "", "Nothing", 0, 24)]
+
+
+def classic_wheel(name, x, caption_key, sectors, circle_components, spin_button, extra_components=(), result=None):
+    size = WHEEL_SIZE * CLASSIC_SCALE
+    circle = ui(f"{name}Circle", [size, size], (0, 40), components=[image("sprites/menu/wheel.svg"), *circle_components],
+                children=[sector_picture(f"Sector{k + 1}", k, icon, amount, CLASSIC_SCALE)
+                          for k, (icon, amount) in enumerate(sectors)])
+    return ui(name, [340, 600], (x, 0), components=list(extra_components), children=[
+        circle,
+        ui("Hub", [68, 68], (0, 40), components=[image("sprites/menu/wheel_hub.svg")]),
+        ui("Pointer", [42, 55], (0, 40 + size / 2 - 2), components=[image("sprites/menu/wheel_pointer.svg")]),
+        ui("Caption", [300, 44], (0, -134), components=[image(color="#1d2340c0", radius=18)],
+           children=[label("Label", caption_key, [280, 38], (0, 0), 28)]),
+        *([result] if result else []),
+        spin_button,
+    ])
+
+
+def classic_page():
+    older = classic_wheel(
+        "Older", -300, "old_wheel", OLDER_SECTORS,
+        [comp("FortuneWell", WinT=f"{CLASSIC}/Older/Result")],
+        text_button("ClassicSpin", [250, 76], (0, -240), "sprites/ui/button_green.svg", "spin",
+                    [bind(f"{CLASSIC}/Older/OlderCircle", "FortuneWell", "Turn")], font=40),
+        result=ui("Result", [320, 40], (0, -177), components=[text("", 30, "#ffd23f", outline=3)]))
+    # Defolt writes the button's text itself ("Spin", "Spinning"), so that label carries no translations.
+    prize_spin = ui("PrizeWheelSpin", [250, 76], (0, -240), components=[image("sprites/ui/button_green.svg"), button()],
+                    children=[ui("Label", [210, 52], (0, 4), components=[text("Spin", 40, "#ffffff", outline=3)])])
+    prize = classic_wheel(
+        "Prize", 300, "prize_wheel", [(icon, amount) for icon, amount, _, _, _ in PRIZE_PIECES], [], prize_spin,
+        extra_components=[
+            comp("PrizeWheel", wheel=f"{CLASSIC}/Prize/PrizeCircle", spinDuration=5, fullTurns=4,
+                 pieces=[{"label": label_, "amount": amount, "chance": chance}
+                         for _, _, label_, amount, chance in PRIZE_PIECES]),
+            comp("Defolt", uiSpinButton=f"{CLASSIC}/Prize/PrizeWheelSpin",
+                 uiSpinButtonText=f"{CLASSIC}/Prize/PrizeWheelSpin/Label", prizeWheel=f"{CLASSIC}/Prize")])
+    back = text_button("ClassicBack", [190, 64], (-24, -22), "sprites/ui/button_red.svg", "back",
+                       [bind(CLASSIC_SWITCH, "Shop_Panel", "CloseShop")], font=30, anchor=(1, 1))
+    # Opaque: the lucky wheel panel lies right under this page.
+    return ui("Classic", [0, 0], stretch=True, active=False, children=[
+        backdrop("#1d2340"),
+        ui("Panel", [1210, 560], (0, -20), components=[image("sprites/ui/panel.svg")]),
+        title("classic_wheels", "sprites/menu/icon_wheel.svg", width=520),
+        older,
+        prize,
+        back,
     ])
 
 
