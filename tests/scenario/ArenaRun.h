@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/TempDir.h"
@@ -22,23 +23,16 @@ struct ArenaRun {
     std::string log() const { return dir.file("log.txt"); }
     std::string commits() const { return dir.file("commits.txt"); }
     std::vector<std::string> args() const {
-        return {"--scene",
-                "1",
-                "--headless",
-                "--frames",
-                std::to_string(frames),
-                "--dt",
-                "0.0166667",
-                "--seed",
-                std::to_string(seed),
-                "--save",
-                save(),
-                "--replay",
-                kReplayDir + replay,
-                "--log-file",
-                log(),
-                "--commit-log",
-                commits()};
+        std::vector<std::string> all{"--scene", "1", "--headless", "--dt", "0.0166667"};
+        for (const auto& [option, value] :
+             {std::pair<const char*, std::string>{"--frames", std::to_string(frames)},
+              {"--seed", std::to_string(seed)},
+              {"--save", save()},
+              {"--replay", kReplayDir + replay},
+              {"--log-file", log()},
+              {"--commit-log", commits()}})
+            all.insert(all.end(), {option, value});
+        return all;
     }
 };
 
