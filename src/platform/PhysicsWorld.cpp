@@ -7,6 +7,7 @@
 
 #include "platform/Collider.h"
 #include "platform/HingeJoint.h"
+#include "platform/Log.h"
 #include "platform/RigidBody.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
@@ -126,8 +127,8 @@ public:
     std::set<std::pair<Collider*, Collider*>> ignored;
 };
 
-PhysicsWorld::PhysicsWorld(Scene& scene)
-    : scene_(scene), world_(std::make_unique<b2World>(toB2(worldGravity))) {
+PhysicsWorld::PhysicsWorld()
+    : world_(std::make_unique<b2World>(toB2(worldGravity))) {
     layerMasks_.fill(0xFFFF);
     events_.reserve(1024);
     delivering_.reserve(1024);
@@ -190,6 +191,7 @@ static void applyMass(RigidBody& rb) {
     const float ratio = md.mass > 0 ? wanted / md.mass : 1.0f;
     md.mass = wanted;
     md.I = md.I > 0 ? md.I * ratio : wanted * 0.1f;
+    if (!std::isfinite(md.I) || !(md.I > 0) || !std::isfinite(md.center.x) || !std::isfinite(md.center.y)) return;
     body->SetMassData(&md);
 }
 
@@ -242,6 +244,10 @@ void PhysicsWorld::buildJoint(HingeJoint& j) {
     RigidBody* own = j.gameObject()->getComponent<RigidBody>();
     if (!own || !own->body()) return;
     RigidBody* other = j.connectedBody.get();
+    if (other == own) {
+        Log::warnf("hinge on {}: it is connected to its own body; left out", j.gameObject()->path());
+        return;
+    }
     b2Body* bodyB = other ? other->body() : nullptr;
     if (other && !bodyB) return;
     if (!bodyB) {

@@ -33,7 +33,7 @@ constexpr unsigned kAllLayers = 0xFFFFFFFFu;
 
 class PhysicsWorld {
 public:
-    explicit PhysicsWorld(Scene& scene);
+    PhysicsWorld();  // one world per scene
     ~PhysicsWorld();
 
     static Vec2 gravity();
@@ -84,7 +84,6 @@ private:
     void deliverEvents();
     void deliverStays();
 
-    Scene& scene_;
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Listener> listener_;
     std::unique_ptr<Filter> filter_;

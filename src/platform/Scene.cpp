@@ -15,7 +15,7 @@ namespace plat {
 Scene::Scene(std::string name, int buildIndex)
     : name_(std::move(name)),
       buildIndex_(buildIndex),
-      physics_(std::make_unique<PhysicsWorld>(*this)),
+      physics_(std::make_unique<PhysicsWorld>()),
       tweens_(std::make_unique<TweenManager>()) {
     objects_.reserve(1024);
     scripts_.reserve(1024);

@@ -120,3 +120,24 @@ TEST(PhysicsWorld, GravityStaysAsLastSetAcrossScenes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PhysicsWorld, ShapesAndJointsBox2dCannotTakeAreLeftOutWithALogLine) {
+    SceneHarness h(R"({"objects": [
+        {"name": "Poly", "components": [{"type": "RigidBody"}, {"type": "PolygonCollider",
+            "paths": [[[0, 0], [1, 0], [0, 0]], [[0, 0], [1, 0], [2, 0]], [[0, 0], [1, 0], [0, 1]]]}]},
+        {"name": "Self", "components": [{"type": "RigidBody"}, {"type": "BoxCollider"}, {"type": "HingeJoint", "connectedBody": "Self"}]},
+        {"name": "Huge", "scale": [3e38, 3e38], "components": [{"type": "RigidBody"}, {"type": "BoxCollider"}]},
+        {"name": "HugeCircle", "components": [{"type": "RigidBody"}, {"type": "CircleCollider", "radius": 3e38}]}]})");
+    ASSERT_TRUE(h.loaded()) << h.error();
+    h.frames(10);
+    EXPECT_EQ(h.get<plat::PolygonCollider>("Poly")->fixtures().size(), 1u) << "only the triangle has an area";
+    EXPECT_TRUE(plat::Log::contains("polygon collider on Poly: a path has no area (points repeat or lie on one line); left out"));
+    EXPECT_TRUE(plat::Log::contains("hinge on Self: it is connected to its own body; left out"));
+    EXPECT_TRUE(plat::Log::contains("collider on Huge: its size or place is too large for the physics world; left out"));
+    EXPECT_TRUE(plat::Log::contains("collider on HugeCircle: its size or place is too large for the physics world; left out"));
+    EXPECT_FALSE(h.get<plat::HingeJoint>("Self")->isConnected());
+}
+
+}  // namespace
