@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the game and its tests twice and runs every test of both builds:
-#   debug  (build/debug)  plain debug build, warnings on
-#   asan   (build/asan)   address and undefined-behaviour sanitizers
+# Builds the game and its tests and runs every test, by default once, in the sanitizer build:
+#   asan   (build/asan)   debug build with address and undefined-behaviour sanitizers, warnings on
+#   debug  (build/debug)  the same without sanitizers (faster to run; `scripts/test.sh debug asan`)
 # Installs what is missing first. Exits non-zero when a build breaks or any test fails.
 set -euo pipefail
 
@@ -21,8 +21,11 @@ run_ctest() {
   fi
 }
 
+presets=("$@")
+[ ${#presets[@]} -ne 0 ] || presets=(asan)
+
 failed=()
-for preset in debug asan; do
+for preset in "${presets[@]}"; do
   started=$SECONDS
   echo "== $preset: build"
   cmake --preset "$preset" >/dev/null
@@ -37,4 +40,4 @@ if [ ${#failed[@]} -ne 0 ]; then
   echo "FAILED: tests of ${failed[*]}" >&2
   exit 1
 fi
-echo "All tests passed (debug and asan)."
+echo "All tests passed (${presets[*]})."
