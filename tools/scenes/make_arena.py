@@ -3,6 +3,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+import menu_texts  # noqa: E402
 from common import PPU, bind, button, comp, image, obj, rect, sprite, text, ui, write  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
@@ -372,15 +373,13 @@ GOLD = "#ffd23f"
 
 # Texts in the eight interface languages: English, Russian, German, French, Spanish, Portuguese,
 # Japanese, Chinese.
-TEXTS = {
+# Labels the menu translates too come from its table, so each word is translated once.
+TEXTS = {**{k: menu_texts.T[k] for k in ("free", "back", "watch", "boxer", "zombie", "robot", "ninja")},
     "title": ["Choose your fighter", "Выбери бойца", "Wähle deinen Kämpfer", "Choisis ton combattant",
               "Elige tu luchador", "Escolha seu lutador", "キャラクターを選ぼう", "选择你的角色"],
     "coins": ["Coins", "Монеты", "Münzen", "Pièces", "Monedas", "Moedas", "コイン", "金币"],
     "crystals": ["Crystals", "Кристаллы", "Kristalle", "Cristaux", "Cristales", "Cristais", "クリスタル", "水晶"],
     "play": ["Play", "Играть", "Spielen", "Jouer", "Jugar", "Jogar", "プレイ", "开始"],
-    "free": ["Free", "Бесплатно", "Gratis", "Gratuit", "Gratis", "Grátis", "無料", "免费"],
-    "back": ["Back", "Назад", "Zurück", "Retour", "Volver", "Voltar", "戻る", "返回"],
-    "watch": ["Watch", "Смотреть", "Ansehen", "Regarder", "Ver", "Assistir", "見る", "观看"],
     "no_coins": ["Not enough coins!", "Не хватает монет!", "Nicht genug Münzen!", "Pas assez de pièces !",
                  "¡Faltan monedas!", "Moedas insuficientes!", "コインが足りません！", "金币不足！"],
     "no_coins_hint": ["Watch a video and get 400 coins", "Посмотри видео и получи 400 монет",
@@ -412,10 +411,6 @@ TEXTS = {
                    "Un boost est déjà actif !", "¡Ya hay un impulso activo!", "Já há um impulso ativo!",
                    "ブーストはすでに発動中！", "加速已在进行中！"],
     "dummy": ["Dummy", "Манекен", "Puppe", "Mannequin", "Muñeco", "Boneco", "ダミー", "假人"],
-    "boxer": ["Boxer", "Боксёр", "Boxer", "Boxeur", "Boxeador", "Boxeador", "ボクサー", "拳击手"],
-    "zombie": ["Zombie", "Зомби", "Zombie", "Zombie", "Zombi", "Zumbi", "ゾンビ", "僵尸"],
-    "robot": ["Robot", "Робот", "Roboter", "Robot", "Robot", "Robô", "ロボット", "机器人"],
-    "ninja": ["Ninja", "Ниндзя", "Ninja", "Ninja", "Ninja", "Ninja", "忍者", "忍者"],
     "knight": ["Knight", "Рыцарь", "Ritter", "Chevalier", "Caballero", "Cavaleiro", "騎士", "骑士"],
     "boxy": ["Boxy", "Коробок", "Kistenkopf", "Boîtman", "Cajón", "Caixote", "ボクシー", "方块人"],
 }
