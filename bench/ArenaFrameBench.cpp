@@ -17,9 +17,9 @@
 #include "ArenaRig.h"
 #include "BareWorld.h"
 #include "TempSaveFile.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 
 namespace {
 

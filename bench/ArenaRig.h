@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Ref.h"
+#include "platform/core/Ref.h"
 
 namespace plat {
 class Scene;

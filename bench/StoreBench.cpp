@@ -11,7 +11,7 @@
 #include "economy/_MainScore.h"
 #include "economy/_ScoreUpdateCounter.h"
 #include "kick/ScoreManagers.h"
-#include "platform/SaveStore.h"
+#include "platform/store/SaveStore.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // bench_arena: the arena's frame, allocation, payout and store-commit benchmarks.
 #include <benchmark/benchmark.h>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 
 int main(int argc, char** argv) {
     // The game's info lines would drown the table; warnings and errors still show.

@@ -5,14 +5,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Ads.h"
-#include "platform/Camera.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/RectTransform.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
-#include "platform/UiEvents.h"
+#include "platform/services/Ads.h"
+#include "platform/render/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/core/Log.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Screen.h"
+#include "platform/ui/UiEvents.h"
 
 using nlohmann::json;
 

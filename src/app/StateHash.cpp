@@ -4,8 +4,8 @@
 
 #include <fmt/format.h>
 
-#include "platform/RigidBody.h"
-#include "platform/Scene.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/core/Scene.h"
 
 std::string stateHashLine(plat::Scene& scene) {
     uint64_t hash = 1469598103934665603ull;  // FNV-1a over the raw bits

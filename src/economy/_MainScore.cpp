@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/Log.h"
-#include "platform/NumberFormat.h"
-#include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
 
 using plat::Log;
 

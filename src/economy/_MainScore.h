@@ -3,8 +3,8 @@
 // counts its label from the last target to the new one in small timed steps.
 #include <string>
 
-#include "platform/Script.h"
-#include "platform/UiText.h"
+#include "platform/core/Script.h"
+#include "platform/ui/UiText.h"
 
 class _MainScore : public plat::Script {
 public:

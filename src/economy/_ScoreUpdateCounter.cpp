@@ -4,9 +4,9 @@
 #include <string>
 
 #include "economy/_MainScore.h"
-#include "platform/Log.h"
-#include "platform/SaveStore.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/TypeRegistry.h"
 
 void _ScoreUpdateCounter::start() {
     claimInstance();

@@ -1,8 +1,8 @@
 #pragma once
 // Refreshes a wallet counter: reads the balance and hands it to the counter label through a text
 // input field.
-#include "platform/Script.h"
-#include "platform/UiInputField.h"
+#include "platform/core/Script.h"
+#include "platform/ui/UiInputField.h"
 
 class _ScoreUpdateCounter : public plat::Script {
 public:

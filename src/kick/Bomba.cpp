@@ -2,13 +2,13 @@
 
 #include "kick/PlayerKick.h"
 #include "kick/ScoreManagers.h"
-#include "platform/Collider.h"
-#include "platform/Log.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/RigidBody.h"
-#include "platform/Scene.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/TypeRegistry.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/Log.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/core/Scene.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/core/TypeRegistry.h"
 
 void pushAway(plat::SceneObject& target, plat::Vec2 center, float strength, float divisorOffset) {
     auto* body = target.getComponent<plat::RigidBody>();

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "kick/ObjectSpawner.h"
-#include "platform/Animator.h"
-#include "platform/Script.h"
+#include "platform/render/Animator.h"
+#include "platform/core/Script.h"
 
 class Bomba : public plat::Script {
 public:

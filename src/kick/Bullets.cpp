@@ -2,11 +2,11 @@
 
 #include "kick/PlayerKick.h"
 #include "kick/ScoreManagers.h"
-#include "platform/Collider.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
-#include "platform/TypeRegistry.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 
 bool Bullets::checkHit(bool payFirst) {
     const plat::RaycastHit hit = scene()->physics().raycast(transform().position().xy(), transform().right(), distance);

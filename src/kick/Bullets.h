@@ -2,7 +2,7 @@
 // Bullets: each frame a short ray finds a part of the target; a hit damages, pays and ends the
 // bullet. `Bullets` moves itself and pays before it damages; `BulletHell` rides the velocity its
 // gun gave it and damages before it pays.
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class Bullets : public plat::Script {
 public:

@@ -1,8 +1,8 @@
 #include "kick/Col.h"
 
-#include "platform/Collider.h"
-#include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
 
 void Col::onCollisionStay(const plat::Collision&) { startSequence(switchOffSoon()); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Switches its object's box collider off shortly after a contact, so a weapon stops shoving.
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class Col : public plat::Script {
 public:

@@ -1,9 +1,9 @@
 #include "kick/DragFingerMove.h"
 
-#include "platform/Camera.h"
-#include "platform/Input.h"
-#include "platform/Scene.h"
-#include "platform/TypeRegistry.h"
+#include "platform/render/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
 
 void DragFingerMove::start() { rb = plat::Ref<plat::RigidBody>(gameObject()->getComponent<plat::RigidBody>()); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Makes its own body follow the first finger on the screen.
-#include "platform/RigidBody.h"
-#include "platform/Script.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/core/Script.h"
 
 class DragFingerMove : public plat::Script {
 public:

@@ -2,8 +2,8 @@
 
 #include "kick/ShootGun.h"
 #include "kick/ShoutScript.h"
-#include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
 
 void GunBase::start() { currentAmmo = ammo; }
 

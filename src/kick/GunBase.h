@@ -1,8 +1,8 @@
 #pragma once
 // What both arena guns share: the bullet, the muzzle, the cooldown and the magazine with its
 // reload. A reload is started in every frame in which the magazine is empty; each refills it.
-#include "platform/Script.h"
-#include "platform/Template.h"
+#include "platform/core/Script.h"
+#include "platform/core/Template.h"
 
 namespace plat {
 template <typename T>

@@ -2,9 +2,9 @@
 
 #include "kick/InstaniateWeapon.h"
 #include "kick/InventorGan.h"
-#include "platform/Input.h"
-#include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
+#include "platform/input/Input.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
 
 void GunInventory::awake() { instance = plat::Ref<GunInventory>(this); }
 

@@ -3,7 +3,7 @@
 // others are off.
 #include <vector>
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class GunInventory : public plat::Script {
 public:

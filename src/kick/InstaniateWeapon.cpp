@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "platform/Camera.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/SaveStore.h"
-#include "platform/Scene.h"
-#include "platform/TypeRegistry.h"
+#include "platform/render/Camera.h"
+#include "platform/input/Input.h"
+#include "platform/core/Log.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
 
 void InstaniateWeapon::awake() { instance = plat::Ref<InstaniateWeapon>(this); }
 

@@ -3,8 +3,8 @@
 // body for dragging or the inventory is in gun mode.
 #include <vector>
 
-#include "platform/Script.h"
-#include "platform/Template.h"
+#include "platform/core/Script.h"
+#include "platform/core/Template.h"
 
 class InstaniateWeapon : public plat::Script {
 public:

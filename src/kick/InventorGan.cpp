@@ -2,9 +2,9 @@
 
 #include "kick/GunInventory.h"
 #include "kick/InstaniateWeapon.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
 
 void InventorGan::awake() { instance = plat::Ref<InventorGan>(this); }
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "kick/InventorySystem.h"
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class InventorGan : public plat::Script {
 public:

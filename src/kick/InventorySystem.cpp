@@ -1,9 +1,9 @@
 #include "kick/InventorySystem.h"
 
 #include "kick/InstaniateWeapon.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
 
 void switchAllOff(const std::vector<plat::Ref<plat::SceneObject>>& objects) {
     for (const auto& o : objects)

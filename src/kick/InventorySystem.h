@@ -3,7 +3,7 @@
 // shows (an item not unlocked yet) cannot be chosen; unlocking hides the overlay and opens it.
 #include <vector>
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class InventorySystem : public plat::Script {
 public:

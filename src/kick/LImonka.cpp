@@ -2,10 +2,10 @@
 
 #include "kick/Bomba.h"
 #include "kick/PlayerKick.h"
-#include "platform/Collider.h"
-#include "platform/RigidBody.h"
-#include "platform/Scene.h"
-#include "platform/TypeRegistry.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
 
 void LImonka::start() { anim = plat::Ref<plat::Animator>(gameObject()->getComponent<plat::Animator>()); }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The grenade: damages the target without paying, and throws out four fragments for every body
 // it pushes.
-#include "platform/Animator.h"
-#include "platform/Script.h"
-#include "platform/Template.h"
+#include "platform/render/Animator.h"
+#include "platform/core/Script.h"
+#include "platform/core/Template.h"
 
 class LImonka : public plat::Script {
 public:

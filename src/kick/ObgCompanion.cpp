@@ -3,12 +3,12 @@
 #include <string>
 
 #include "kick/PlayerKick.h"
-#include "platform/HingeJoint.h"
-#include "platform/Log.h"
-#include "platform/SaveStore.h"
-#include "platform/Scene.h"
-#include "platform/SetActive.h"
-#include "platform/TypeRegistry.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/core/Log.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SetActive.h"
+#include "platform/core/TypeRegistry.h"
 
 void ObgCompanion::awake() {
     instance = plat::Ref<ObgCompanion>(this);

@@ -2,7 +2,7 @@
 // The arena's item panel for coins. Items are unlocked for coins or by a rewarded video, whose end
 // the arena's reward handler grants through `Rewarded`. The same object ends the round: when the
 // target dies its ragdoll falls apart and the win panel shows the coins of this visit.
-#include "platform/UiText.h"
+#include "platform/ui/UiText.h"
 #include "unlocks/ItemPanel.h"
 
 class ObgCompanion : public ItemPanel {

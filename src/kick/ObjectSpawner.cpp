@@ -1,7 +1,7 @@
 #include "kick/ObjectSpawner.h"
 
-#include "platform/Scene.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
 
 void ObjectSpawner::SpawnObjectsAtCoordinates(plat::Vec3 coordinates) {
     if (objectToSpawn) scene()->spawn(objectToSpawn, coordinates, 0);

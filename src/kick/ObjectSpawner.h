@@ -1,8 +1,8 @@
 #pragma once
 // Makes a ground mark (or any object) at a point.
-#include "platform/Math.h"
-#include "platform/Script.h"
-#include "platform/Template.h"
+#include "platform/core/Math.h"
+#include "platform/core/Script.h"
+#include "platform/core/Template.h"
 
 class ObjectSpawner : public plat::Script {
 public:

@@ -1,6 +1,6 @@
 #include "kick/PlainMarkers.h"
 
-#include "platform/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 RAGROOM_TYPE(Rotate) {}
 RAGROOM_TYPE(DragObj) {}

@@ -1,6 +1,6 @@
 #pragma once
 // Script classes without behaviour: scene objects may carry them as markers.
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class Rotate : public plat::Script {};
 class DragObj : public plat::Script {};

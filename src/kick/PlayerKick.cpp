@@ -4,10 +4,10 @@
 
 #include "kick/ObgCompanion.h"
 #include "kick/ScoreManagers.h"
-#include "platform/NumberFormat.h"
-#include "platform/SaveStore.h"
-#include "platform/Scene.h"
-#include "platform/TypeRegistry.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
 
 void PlayerKick::awake() { instance = plat::Ref<PlayerKick>(this); }
 

@@ -1,11 +1,11 @@
 #pragma once
 // The arena's ragdoll target: health, the two health bars and label, and death, which ends the
 // round and pays the target's own bonus 2.1 s of real time later.
-#include "platform/ParticleSystem.h"
-#include "platform/Script.h"
-#include "platform/TweenManager.h"
-#include "platform/UiSlider.h"
-#include "platform/UiText.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/core/Script.h"
+#include "platform/core/TweenManager.h"
+#include "platform/ui/UiSlider.h"
+#include "platform/ui/UiText.h"
 
 class PlayerKick : public plat::Script {
 public:

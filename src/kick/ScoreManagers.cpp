@@ -1,8 +1,8 @@
 #include "kick/ScoreManagers.h"
 
 #include "economy/_ScoreUpdateCounter.h"
-#include "platform/SaveStore.h"
-#include "platform/TypeRegistry.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/TypeRegistry.h"
 
 void ScoreManagers::awake() { instance = plat::Ref<ScoreManagers>(this); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The arena's payout: turns the coins of one hit (handed over in "Damage") into coins in the wallet
 // and into this visit's running total.
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class ScoreManagers : public plat::Script {
 public:

@@ -1,10 +1,10 @@
 #include "kick/ShootGun.h"
 
-#include "platform/Random.h"
-#include "platform/RigidBody.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Random.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 
 void ShootGun::update() {
     if (currentAmmo <= 0) {

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 
 void ShoutScript::update() {
     if (currentAmmo <= 0) {

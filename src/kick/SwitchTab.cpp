@@ -1,8 +1,8 @@
 #include "kick/SwitchTab.h"
 
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
 
 void SwitchTab::SwitchTb(int index) {
     if (index < 0 || static_cast<size_t>(index) >= bt.size() || !bt[static_cast<size_t>(index)]) {

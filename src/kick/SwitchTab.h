@@ -2,7 +2,7 @@
 // Tabs of the inventory: one page shown at a time.
 #include <vector>
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class SwitchTab : public plat::Script {
 public:

@@ -2,11 +2,11 @@
 
 #include "kick/PlayerKick.h"
 #include "kick/ScoreManagers.h"
-#include "platform/Collider.h"
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
-#include "platform/TypeRegistry.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 
 void WeaponKick::start() {
     if (plat::SceneObject* target = scene()->findWithTag("Player")) {

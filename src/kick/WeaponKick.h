@@ -2,9 +2,9 @@
 // A thrown or homing weapon: flies at the target, and on reaching a part of it damages and pays.
 // A plain weapon then sticks in the target; a rocket pushes it and explodes.
 #include "kick/ObjectSpawner.h"
-#include "platform/Animator.h"
-#include "platform/RigidBody.h"
-#include "platform/Script.h"
+#include "platform/render/Animator.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/core/Script.h"
 
 class WeaponKick : public plat::Script {
 public:

@@ -1,7 +1,7 @@
 #include "kick/animScript.h"
 
-#include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
 
 void animScript::start() { anim = plat::Ref<plat::Animator>(gameObject()->getComponent<plat::Animator>()); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Plays the walk animation when asked (bound to an animation event or a button).
-#include "platform/Animator.h"
-#include "platform/Script.h"
+#include "platform/render/Animator.h"
+#include "platform/core/Script.h"
 
 class animScript : public plat::Script {
 public:

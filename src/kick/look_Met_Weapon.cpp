@@ -1,8 +1,8 @@
 #include "kick/look_Met_Weapon.h"
 
 #include "kick/AimAtPoint.h"
-#include "platform/Scene.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
 
 void look_Met_Weapon::start() {
     Target = plat::Ref<plat::SceneObject>(scene()->findWithTag("Rot_OG"));

@@ -1,6 +1,6 @@
 #pragma once
 // Turns a weapon towards the aiming point once, when it starts.
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class look_Met_Weapon : public plat::Script {
 public:

@@ -1,8 +1,8 @@
 #include "kick/lookgun.h"
 
 #include "kick/AimAtPoint.h"
-#include "platform/Scene.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
 
 void lookgun::start() { Target = plat::Ref<plat::SceneObject>(scene()->findWithTag("Rot_OG")); }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Keeps a gun turned towards the aiming point, every frame.
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class lookgun : public plat::Script {
 public:

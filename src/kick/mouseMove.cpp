@@ -1,14 +1,14 @@
 #include "kick/mouseMove.h"
 
-#include "platform/Collider.h"
-#include "platform/HingeJoint.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/RigidBody.h"
-#include "platform/SaveStore.h"
-#include "platform/Scene.h"
-#include "platform/TypeRegistry.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/input/Input.h"
+#include "platform/core/Log.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/Scene.h"
+#include "platform/core/TypeRegistry.h"
 
 void mouseMove::start() {
     plat::SaveStore::shared().setInt("Activate", 0);

@@ -1,8 +1,8 @@
 #pragma once
 // The drag tool: a cursor body chases the pointer; a press on a body holds it with the cursor's
 // hinge until release. While it holds a body, "Activate" is 1 so the weapon spawner stays quiet.
-#include "platform/Camera.h"
-#include "platform/Script.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Script.h"
 
 class mouseMove : public plat::Script {
 public:

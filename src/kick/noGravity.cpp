@@ -1,11 +1,11 @@
 #include "kick/noGravity.h"
 
-#include "platform/Camera.h"
-#include "platform/Collider.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/Scene.h"
-#include "platform/Screen.h"
-#include "platform/TypeRegistry.h"
+#include "platform/render/Camera.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Screen.h"
+#include "platform/core/TypeRegistry.h"
 
 void noGravity::start() {
     if (plat::Camera* cam = scene()->mainCamera()) {

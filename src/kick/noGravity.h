@@ -1,6 +1,6 @@
 #pragma once
 // The gravity button, and a catcher that puts bodies that touch it back at the top of the screen.
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class noGravity : public plat::Script {
 public:

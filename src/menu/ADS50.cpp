@@ -1,9 +1,9 @@
 #include "menu/ADS50.h"
 
-#include "platform/Audio.h"
-#include "platform/SetActive.h"
-#include "platform/Time.h"
-#include "platform/TypeRegistry.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/SetActive.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 
 void ADS50::start() {
     plat::Time::setTimeScale(1);

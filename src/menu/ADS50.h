@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Script.h"
-#include "platform/UiButton.h"
-#include "platform/UiText.h"
+#include "platform/core/Script.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiText.h"
 
 class ADS50 : public plat::Script {
   public:

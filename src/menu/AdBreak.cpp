@@ -1,10 +1,10 @@
 #include "menu/AdBreak.h"
 
 #include "menu/AdService.h"
-#include "platform/Audio.h"
-#include "platform/SceneObject.h"
-#include "platform/Time.h"
-#include "platform/TypeRegistry.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 
 void AdBreak::Show() {
     AdService* ads = AdService::instance.get();

@@ -6,8 +6,8 @@
 // nothing on screen.
 #include <vector>
 
-#include "platform/Script.h"
-#include "platform/UiButton.h"
+#include "platform/core/Script.h"
+#include "platform/ui/UiButton.h"
 
 class AdBreak : public plat::Script {
   public:

@@ -1,12 +1,12 @@
 #include "menu/AdService.h"
 
-#include "platform/Ads.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/SaveStore.h"
-#include "platform/Scene.h"
-#include "platform/Time.h"
-#include "platform/TypeRegistry.h"
+#include "platform/services/Ads.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 
 void AdService::awake() {
     if (AdService* first = instance.get(); first && first != this) {

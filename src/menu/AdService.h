@@ -9,8 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/AdsBannerView.h"
-#include "platform/Script.h"
+#include "platform/services/AdsBannerView.h"
+#include "platform/core/Script.h"
 
 namespace plat {
 class AdsManager;

@@ -1,8 +1,8 @@
 #include "menu/Button_Main.h"
 
 #include "menu/AdService.h"
-#include "platform/Engine.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/TypeRegistry.h"
 
 void Button_Main::Load(int i) {
     // The load itself waits for the end of the frame, so asking for it first changes nothing but

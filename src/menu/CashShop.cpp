@@ -1,10 +1,10 @@
 #include "menu/CashShop.h"
 
 #include "menu/AdService.h"
-#include "platform/Log.h"
-#include "platform/Math.h"
-#include "platform/SaveStore.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/TypeRegistry.h"
 
 using plat::Log;
 using plat::SaveStore;

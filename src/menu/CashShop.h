@@ -3,8 +3,8 @@
 // Balances change in the store only; the menu's counters catch up when it returns to its main page.
 #include <vector>
 
-#include "platform/Script.h"
-#include "platform/UiScrollbar.h"
+#include "platform/core/Script.h"
+#include "platform/ui/UiScrollbar.h"
 
 class CashShop : public plat::Script {
   public:

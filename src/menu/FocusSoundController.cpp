@@ -1,7 +1,7 @@
 #include "menu/FocusSoundController.h"
 
-#include "platform/Audio.h"
-#include "platform/TypeRegistry.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/TypeRegistry.h"
 
 void FocusSoundController::onAppFocus(bool hasFocus) { setSilenced(!hasFocus); }
 

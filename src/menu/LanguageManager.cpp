@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "menu/TextLanguage.h"
-#include "platform/Log.h"
-#include "platform/SaveStore.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // is stored under "LangNum"; on the first run it comes from the device's language.
 #include <vector>
 
-#include "platform/DeviceLanguage.h"
-#include "platform/Script.h"
+#include "platform/text/DeviceLanguage.h"
+#include "platform/core/Script.h"
 
 class TextLanguage;
 

@@ -1,8 +1,8 @@
 #include "menu/MainMenu_Button.h"
 
 #include "economy/_ScoreUpdateCounter.h"
-#include "platform/SetActive.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/SetActive.h"
+#include "platform/core/TypeRegistry.h"
 
 void MainMenu_Button::awake() { showOnly(Main); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The main menu's four panels (main page, currency shop, fortune wheel, daily reward), exactly one
 // of them shown at a time.
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class MainMenu_Button : public plat::Script {
   public:

@@ -1,8 +1,8 @@
 #include "menu/Menu_Main.h"
 
-#include "platform/Engine.h"
-#include "platform/SetActive.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SetActive.h"
+#include "platform/core/TypeRegistry.h"
 
 void Menu_Main::LoadScene(int scene_Id) { plat::Engine::loadScene(scene_Id); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A panel switcher (the shop page against two menu pages) and scene loader: by index, restart,
 // next scene.
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class Menu_Main : public plat::Script {
 public:

@@ -4,11 +4,11 @@
 
 #include "economy/_ScoreUpdateCounter.h"
 #include "menu/ObgTakeReward.h"
-#include "platform/Log.h"
-#include "platform/SaveStore.h"
-#include "platform/SceneObject.h"
-#include "platform/SetActive.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SetActive.h"
+#include "platform/core/TypeRegistry.h"
 
 using plat::Log;
 using plat::SaveStore;

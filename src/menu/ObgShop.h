@@ -3,8 +3,8 @@
 // that says what it grants; lock overlays and "owned" markers follow the store.
 #include <vector>
 
-#include "platform/Script.h"
-#include "platform/UiScrollbar.h"
+#include "platform/core/Script.h"
+#include "platform/ui/UiScrollbar.h"
 
 class ObgShop : public plat::Script {
   public:

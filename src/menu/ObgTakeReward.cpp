@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/SaveStore.h"
-#include "platform/TypeRegistry.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/TypeRegistry.h"
 
 void ObgTakeReward::TakeReward() {
     plat::SaveStore::shared().setString((IsObgect ? "BuyCar" : "BuyPers") + std::to_string(id), "");

@@ -1,7 +1,7 @@
 #pragma once
 // Says which unlock an item shop entry grants: a sandbox item ("BuyCar" + id) or a character
 // ("BuyPers" + id).
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class ObgTakeReward : public plat::Script {
   public:

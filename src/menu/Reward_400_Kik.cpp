@@ -1,8 +1,8 @@
 #include "menu/Reward_400_Kik.h"
 
-#include "platform/SaveStore.h"
-#include "platform/Time.h"
-#include "platform/TypeRegistry.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 
 void Reward_400_Kik::ExampleOpenRewardAd(int /*id*/) {
     plat::Time::setTimeScale(0);

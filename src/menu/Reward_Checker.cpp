@@ -2,11 +2,11 @@
 
 #include "economy/_ScoreUpdateCounter.h"
 #include "kick/ObgCompanion.h"
-#include "platform/Log.h"
-#include "platform/Math.h"
-#include "platform/SaveStore.h"
-#include "platform/Time.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 #include "unlocks/Pers_Controller.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The kick arena's handler for the end of a rewarded video: it grants what the video was asked
 // for, as the pending keys tell: 400 coins, a character or an item, in that order of precedence.
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class Reward_Checker : public plat::Script {
   public:

@@ -4,9 +4,9 @@
 
 #include "menu/Speed_Up.h"
 #include "menu/WeaponCompanion.h"
-#include "platform/Log.h"
-#include "platform/SaveStore.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // The handler for the end of a rewarded video in scenes with weapon countdowns and boosts: it
 // unlocks the weapon that waited for its video and counts the video towards the boost option that
 // waits for it.
-#include "platform/ParticleSystem.h"
-#include "platform/Script.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/core/Script.h"
 
 class Reward_manager : public plat::Script {
   public:

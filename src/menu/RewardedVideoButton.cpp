@@ -1,9 +1,9 @@
 #include "menu/RewardedVideoButton.h"
 
 #include "menu/AdService.h"
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
 
 void RewardedVideoButton::Show() {
     AdService* ads = AdService::instance.get();

@@ -5,8 +5,8 @@
 // must leave the game running and grant nothing.
 #include <vector>
 
-#include "platform/Script.h"
-#include "platform/UiButton.h"
+#include "platform/core/Script.h"
+#include "platform/ui/UiButton.h"
 
 class RewardedVideoButton : public plat::Script {
   public:

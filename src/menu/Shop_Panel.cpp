@@ -1,7 +1,7 @@
 #include "menu/Shop_Panel.h"
 
-#include "platform/SetActive.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/SetActive.h"
+#include "platform/core/TypeRegistry.h"
 
 void Shop_Panel::start() { plat::setActive(Shop, false); }
 

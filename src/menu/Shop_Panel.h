@@ -2,7 +2,7 @@
 // Opens and closes a shop panel inside a play scene. `Shop_Panel_Set` also hides the game's
 // interface while the shop is open and refreshes both wallet counters when it closes.
 #include "economy/_ScoreUpdateCounter.h"
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class Shop_Panel : public plat::Script {
   public:

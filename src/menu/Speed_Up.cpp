@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Log.h"
-#include "platform/Math.h"
-#include "platform/NumberFormat.h"
-#include "platform/SaveStore.h"
-#include "platform/SetActive.h"
-#include "platform/Time.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/SetActive.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace {
 

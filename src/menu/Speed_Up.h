@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Script.h"
-#include "platform/UiImage.h"
-#include "platform/UiText.h"
+#include "platform/core/Script.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiText.h"
 
 class Speed_Up : public plat::Script {
   public:

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Script.h"
-#include "platform/UiText.h"
+#include "platform/core/Script.h"
+#include "platform/ui/UiText.h"
 
 class TextLanguage : public plat::Script {
   public:

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "menu/WeaponCompanion.h"
-#include "platform/Log.h"
-#include "platform/Math.h"
-#include "platform/NumberFormat.h"
-#include "platform/SaveStore.h"
-#include "platform/Time.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace {
 

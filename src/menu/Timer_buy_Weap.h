@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Script.h"
-#include "platform/UiText.h"
+#include "platform/core/Script.h"
+#include "platform/ui/UiText.h"
 
 class Timer_buy_Weap : public plat::Script {
   public:

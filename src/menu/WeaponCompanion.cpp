@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/SaveStore.h"
-#include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace {
 

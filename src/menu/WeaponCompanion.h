@@ -3,7 +3,7 @@
 // weapon is open once its presence key "BuyWeapon" + id is in the save store.
 #include <vector>
 
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class WeaponCompanion : public plat::Script {
   public:

@@ -1,9 +1,9 @@
 #include "unlocks/ArenaCharacterPanel.h"
 
-#include "platform/Log.h"
-#include "platform/SaveStore.h"
-#include "platform/SceneObject.h"
-#include "platform/SetActive.h"
+#include "platform/core/Log.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SetActive.h"
 
 void ArenaCharacterPanel::prepareCharacters() { switchCharactersOff(); }
 

@@ -1,7 +1,7 @@
 #include "unlocks/CharacterPanel.h"
 
-#include "platform/Log.h"
-#include "platform/SaveStore.h"
+#include "platform/core/Log.h"
+#include "platform/store/SaveStore.h"
 
 namespace {
 

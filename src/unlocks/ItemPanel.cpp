@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/SaveStore.h"
+#include "platform/core/Log.h"
+#include "platform/store/SaveStore.h"
 
 namespace {
 

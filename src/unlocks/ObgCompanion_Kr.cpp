@@ -1,6 +1,6 @@
 #include "unlocks/ObgCompanion_Kr.h"
 
-#include "platform/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 void ObgCompanion_Kr::awake() {
     instance = plat::Ref<ObgCompanion_Kr>(this);

@@ -1,6 +1,6 @@
 #include "unlocks/ObgCompanion_Kr_San.h"
 
-#include "platform/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 void ObgCompanion_Kr_San::awake() {
     instance = plat::Ref<ObgCompanion_Kr_San>(this);

@@ -1,6 +1,6 @@
 #include "unlocks/ObgCompanion_San.h"
 
-#include "platform/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 RAGROOM_TYPE(ObgCompanion_San) {
     describeItemPanel(t);

@@ -1,6 +1,6 @@
 #include "unlocks/Pers_Controller.h"
 
-#include "platform/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 RAGROOM_TYPE(Pers_Controller) {
     describeArenaCharacterPanel(t);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeRegistry.h"
 
 void Pers_ControllerSand::logEntry(int id, bool open) {
     plat::Log::info((open ? "id =   " : "Blockid =   ") + std::to_string(id));

@@ -1,6 +1,6 @@
 #include "unlocks/Pers_Controller_KrSand.h"
 
-#include "platform/TypeRegistry.h"
+#include "platform/core/TypeRegistry.h"
 
 RAGROOM_TYPE(Pers_Controller_KrSand) {
     describeUnlockPanel(t);

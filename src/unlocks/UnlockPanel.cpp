@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "platform/Log.h"
-#include "platform/Math.h"
-#include "platform/SaveStore.h"
-#include "platform/SceneObject.h"
-#include "platform/SetActive.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/SetActive.h"
 
 namespace {
 

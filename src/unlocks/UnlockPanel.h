@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "economy/_ScoreUpdateCounter.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Script.h"
-#include "platform/UiText.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/core/Script.h"
+#include "platform/ui/UiText.h"
 
 namespace plat {
 template <typename T>

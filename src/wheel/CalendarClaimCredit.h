@@ -1,7 +1,7 @@
 #pragma once
 // Credits a claimed day of the daily reward calendar as coins, and 10 crystals more when the
 // day's amount is exactly 9999. Credits only while switched on.
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class CalendarClaimCredit : public plat::Script {
   public:

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "platform/DailyRewardCalendar.h"
-#include "platform/Log.h"
-#include "platform/Math.h"
-#include "platform/SaveStore.h"
-#include "platform/TypeRegistry.h"
+#include "platform/services/DailyRewardCalendar.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/TypeRegistry.h"
 
 using plat::DailyRewardCalendar;
 using plat::Log;

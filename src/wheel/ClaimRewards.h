@@ -1,7 +1,7 @@
 #pragma once
 // Credits a claimed day of the daily reward calendar by its unit name: coins, crystals, or the
 // unlock of one premium item or character. Credits only while switched on.
-#include "platform/Script.h"
+#include "platform/core/Script.h"
 
 class ClaimRewards : public plat::Script {
   public:

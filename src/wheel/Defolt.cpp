@@ -1,8 +1,8 @@
 #include "wheel/Defolt.h"
 
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
 
 void Defolt::start() {
     if (plat::UiButton* button = uiSpinButton.get())

@@ -1,10 +1,10 @@
 #pragma once
 // Drives the platform's prize wheel from a spin button: the button makes the wheel spin and is
 // locked meanwhile; the piece the wheel lands on is logged.
-#include "platform/PrizeWheel.h"
-#include "platform/Script.h"
-#include "platform/UiButton.h"
-#include "platform/UiText.h"
+#include "platform/services/PrizeWheel.h"
+#include "platform/core/Script.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiText.h"
 
 class Defolt : public plat::Script {
   public:

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "platform/Log.h"
-#include "platform/Math.h"
-#include "platform/Random.h"
-#include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Log.h"
+#include "platform/core/Math.h"
+#include "platform/core/Random.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/TypeRegistry.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The older wheel: turns its own transform in steps of 22.5 degrees, slowing down in four stages,
 // and shows a text for one outcome only. It credits nothing.
-#include "platform/Script.h"
-#include "platform/UiText.h"
+#include "platform/core/Script.h"
+#include "platform/ui/UiText.h"
 
 class FortuneWell : public plat::Script {
   public:

@@ -5,14 +5,14 @@
 #include <string>
 
 #include "menu/AdService.h"
-#include "platform/Collider.h"
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/SaveStore.h"
-#include "platform/Scene.h"
-#include "platform/SetActive.h"
-#include "platform/TweenManager.h"
-#include "platform/TypeRegistry.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SetActive.h"
+#include "platform/core/TweenManager.h"
+#include "platform/core/TypeRegistry.h"
 #include "wheel/Wait_Timer.h"
 
 using plat::Log;

@@ -8,8 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/Script.h"
-#include "platform/UiText.h"
+#include "platform/core/Script.h"
+#include "platform/ui/UiText.h"
 
 class Wait_Timer;
 

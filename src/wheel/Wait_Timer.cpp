@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Clock.h"
-#include "platform/Engine.h"
-#include "platform/Log.h"
-#include "platform/NumberFormat.h"
-#include "platform/SaveStore.h"
-#include "platform/Time.h"
-#include "platform/TypeRegistry.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/Time.h"
+#include "platform/core/TypeRegistry.h"
 #include "wheel/FortuneWell_V2.h"
 
 using plat::Log;

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "platform/Script.h"
-#include "platform/UiText.h"
+#include "platform/core/Script.h"
+#include "platform/ui/UiText.h"
 
 class Wait_Timer : public plat::Script {
   public:

@@ -6,8 +6,8 @@
 
 #include "economy/_MainScore.h"
 #include "economy/_ScoreUpdateCounter.h"
-#include "platform/Log.h"
-#include "platform/NumberFormat.h"
+#include "platform/core/Log.h"
+#include "platform/text/NumberFormat.h"
 #include "support/SceneHarness.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "kick/InventorySystem.h"
 #include "kick/SwitchTab.h"
 #include "kick/noGravity.h"
-#include "platform/PhysicsWorld.h"
+#include "platform/physics/PhysicsWorld.h"
 
 namespace {
 

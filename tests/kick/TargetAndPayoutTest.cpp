@@ -4,10 +4,10 @@
 #include "kick/ArenaFixture.h"
 #include "kick/PlayerKick.h"
 #include "kick/ScoreManagers.h"
-#include "platform/HingeJoint.h"
-#include "platform/Time.h"
-#include "platform/UiSlider.h"
-#include "platform/UiText.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/core/Time.h"
+#include "platform/ui/UiSlider.h"
+#include "platform/ui/UiText.h"
 
 namespace {
 

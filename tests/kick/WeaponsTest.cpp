@@ -6,8 +6,8 @@
 #include "kick/PlayerKick.h"
 #include "kick/ShootGun.h"
 #include "kick/WeaponKick.h"
-#include "platform/RigidBody.h"
-#include "platform/SceneLoader.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/core/SceneLoader.h"
 
 namespace {
 

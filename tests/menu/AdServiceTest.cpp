@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "menu/AdService.h"
-#include "platform/Ads.h"
-#include "platform/AdsOverlayLayout.h"
-#include "platform/AdsScripted.h"
-#include "platform/Audio.h"
-#include "platform/Screen.h"
-#include "platform/TypeRegistry.h"
+#include "platform/services/Ads.h"
+#include "platform/services/AdsOverlayLayout.h"
+#include "platform/services/AdsScripted.h"
+#include "platform/audio/Audio.h"
+#include "platform/render/Screen.h"
+#include "platform/core/TypeRegistry.h"
 #include "support/SceneHarness.h"
 
 namespace {

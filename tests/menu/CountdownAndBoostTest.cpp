@@ -4,8 +4,8 @@
 #include "menu/MenuFixture.h"
 #include "menu/Speed_Up.h"
 #include "menu/Timer_buy_Weap.h"
-#include "platform/NumberFormat.h"
-#include "platform/UiImage.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/ui/UiImage.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "menu/AdService.h"
-#include "platform/Ads.h"
-#include "platform/Audio.h"
-#include "platform/UiText.h"
+#include "platform/services/Ads.h"
+#include "platform/audio/Audio.h"
+#include "platform/ui/UiText.h"
 #include "support/SceneHarness.h"
 
 namespace {

@@ -6,8 +6,8 @@
 
 #include "menu/LanguageManager.h"
 #include "menu/TextLanguage.h"
-#include "platform/DeviceLanguage.h"
-#include "platform/Time.h"
+#include "platform/text/DeviceLanguage.h"
+#include "platform/core/Time.h"
 #include "support/SceneHarness.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "platform/SaveStore.h"
-#include "platform/UiText.h"
+#include "platform/store/SaveStore.h"
+#include "platform/ui/UiText.h"
 #include "support/LogHas.h"
 #include "support/SceneHarness.h"
 

@@ -9,9 +9,9 @@
 #include "menu/MainMenu_Button.h"
 #include "menu/Menu_Main.h"
 #include "menu/Shop_Panel.h"
-#include "platform/Ads.h"
-#include "platform/Audio.h"
-#include "platform/UiText.h"
+#include "platform/services/Ads.h"
+#include "platform/audio/Audio.h"
+#include "platform/ui/UiText.h"
 #include "support/SceneHarness.h"
 
 namespace {

@@ -11,11 +11,11 @@
 #include "menu/Reward_manager.h"
 #include "menu/Speed_Up.h"
 #include "menu/Timer_buy_Weap.h"
-#include "platform/Ads.h"
-#include "platform/AdsManager.h"
-#include "platform/ParticleSystem.h"
-#include "platform/Time.h"
-#include "platform/UiEvents.h"
+#include "platform/services/Ads.h"
+#include "platform/services/AdsManager.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/core/Time.h"
+#include "platform/ui/UiEvents.h"
 #include "unlocks/Pers_Controller.h"
 
 namespace {

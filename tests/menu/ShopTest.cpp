@@ -5,9 +5,9 @@
 
 #include "menu/CashShop.h"
 #include "menu/ObgShop.h"
-#include "platform/Ads.h"
-#include "platform/AdsManager.h"
-#include "platform/UiScrollbar.h"
+#include "platform/services/Ads.h"
+#include "platform/services/AdsManager.h"
+#include "platform/ui/UiScrollbar.h"
 #include "support/SceneHarness.h"
 
 namespace {

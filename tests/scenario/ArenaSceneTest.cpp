@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "kick/PlayerKick.h"
-#include "platform/HingeJoint.h"
-#include "platform/UiEvents.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/ui/UiEvents.h"
 #include "support/SceneHarness.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The daily reward on the real menu: one claim per calendar day, kept in the save across runs.
 #include <gtest/gtest.h>
 
-#include "platform/DailyRewardCalendar.h"
+#include "platform/services/DailyRewardCalendar.h"
 #include "scenario/MenuRun.h"
 #include "support/SaveFile.h"
 

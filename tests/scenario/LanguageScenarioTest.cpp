@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/SaveStore.h"
+#include "platform/store/SaveStore.h"
 #include "scenario/MenuRun.h"
 #include "support/SaveFile.h"
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "platform/SaveStore.h"
+#include "platform/store/SaveStore.h"
 #include "scenario/ArenaRun.h"
 #include "support/GameLog.h"
 #include "support/GameProcess.h"

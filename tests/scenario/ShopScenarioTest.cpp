@@ -2,7 +2,7 @@
 // offers no buy button, and a video pays 150 coins only when it is watched to the end.
 #include <gtest/gtest.h>
 
-#include "platform/SaveStore.h"
+#include "platform/store/SaveStore.h"
 #include "scenario/MenuRun.h"
 #include "support/SaveFile.h"
 

@@ -6,15 +6,15 @@
 #include <memory>
 #include <string>
 
-#include "platform/Ads.h"
-#include "platform/Engine.h"
-#include "platform/Input.h"
-#include "platform/Log.h"
-#include "platform/PhysicsWorld.h"
-#include "platform/SaveStore.h"
-#include "platform/Scene.h"
-#include "platform/SceneLoader.h"
-#include "platform/Time.h"
+#include "platform/services/Ads.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/core/Log.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/store/SaveStore.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/Time.h"
 
 class SceneHarness {
 public:

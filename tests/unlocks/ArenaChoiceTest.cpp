@@ -7,8 +7,8 @@
 
 #include "kick/InstaniateWeapon.h"
 #include "kick/PlayerKick.h"
-#include "platform/SpriteRenderer.h"
-#include "platform/UiEvents.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/UiEvents.h"
 #include "unlocks/UnlockFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "platform/Log.h"
+#include "platform/core/Log.h"
 #include "unlocks/Pers_Controller.h"
 #include "unlocks/Pers_ControllerSand.h"
 #include "unlocks/Pers_Controller_Kr.h"

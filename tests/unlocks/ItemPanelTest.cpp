@@ -5,7 +5,7 @@
 
 #include "kick/ObgCompanion.h"
 #include "kick/PlayerKick.h"
-#include "platform/HingeJoint.h"
+#include "platform/physics/HingeJoint.h"
 #include "unlocks/ObgCompanion_Kr.h"
 #include "unlocks/ObgCompanion_Kr_San.h"
 #include "unlocks/ObgCompanion_San.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "platform/SaveStore.h"
+#include "platform/store/SaveStore.h"
 #include "support/LogHas.h"
 #include "support/SceneHarness.h"
 

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "platform/Clock.h"
-#include "platform/DailyRewardCalendar.h"
+#include "platform/core/Clock.h"
+#include "platform/services/DailyRewardCalendar.h"
 #include "support/SaveFile.h"
 #include "support/SceneHarness.h"
 #include "support/TempDir.h"

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Clock.h"
-#include "platform/Collider.h"
-#include "platform/Random.h"
+#include "platform/core/Clock.h"
+#include "platform/physics/Collider.h"
+#include "platform/core/Random.h"
 #include "support/SceneHarness.h"
 #include "wheel/FortuneWell.h"
 #include "wheel/FortuneWell_V2.h"

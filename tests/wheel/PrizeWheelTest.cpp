@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/PrizeWheel.h"
-#include "platform/Random.h"
-#include "platform/UiButton.h"
+#include "platform/services/PrizeWheel.h"
+#include "platform/core/Random.h"
+#include "platform/ui/UiButton.h"
 #include "support/SceneHarness.h"
 #include "wheel/Defolt.h"
 

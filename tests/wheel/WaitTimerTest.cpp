@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/Clock.h"
+#include "platform/core/Clock.h"
 #include "support/SceneHarness.h"
 #include "wheel/Wait_Timer.h"
 

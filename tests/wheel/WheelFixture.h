@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/Math.h"
+#include "platform/core/Math.h"
 
 inline std::string wheelSectors() {
     std::string out;

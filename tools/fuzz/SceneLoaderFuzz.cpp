@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/SceneLoader.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneLoader.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Refusals are the normal outcome here; only warnings and errors reach the console.

@@ -1,0 +1,133 @@
+#include "platform/audio/Audio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "platform/core/Log.h"
+#include "platform/core/SceneLoader.h"
+
+namespace plat {
+
+namespace {
+
+struct State {
+    bool opened = false;
+    bool ownsAudioSubsystem = false;
+    bool failureLogged = false;
+    bool paused = false;
+    float master = 1;
+    std::unordered_map<std::string, Mix_Chunk*> chunks;  // null: failed to load, logged once
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+void applyMaster() {
+    State& s = state();
+#if SDL_MIXER_VERSION_ATLEAST(2, 6, 0)
+    Mix_MasterVolume(mixVolume(s.master));
+#else
+    // Without a master control the per-channel volume set at play time carries the master share.
+    (void)s;
+#endif
+}
+
+float channelVolume(float clipVolume) {
+#if SDL_MIXER_VERSION_ATLEAST(2, 6, 0)
+    return clipVolume;
+#else
+    return clipVolume * state().master;
+#endif
+}
+
+Mix_Chunk* chunk(const std::string& assetPath) {
+    State& s = state();
+    if (auto it = s.chunks.find(assetPath); it != s.chunks.end()) return it->second;
+    Mix_Chunk* c = Mix_LoadWAV(SceneLoader::assetPath(assetPath).c_str());
+    if (!c) Log::warnf("audio: cannot load \"{}\": {}", assetPath, Mix_GetError());
+    s.chunks.emplace(assetPath, c);
+    return c;
+}
+
+}  // namespace
+
+bool Audio::open() {
+    State& s = state();
+    if (s.opened) return true;
+    auto fail = [&s](const char* what) {
+        if (!s.failureLogged) Log::warnf("audio: {} ({}); the game runs silent", what, SDL_GetError());
+        s.failureLogged = true;
+        return false;
+    };
+    if (!SDL_WasInit(SDL_INIT_AUDIO)) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("no audio subsystem");
+        s.ownsAudioSubsystem = true;
+    }
+    if (Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        if (s.ownsAudioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        s.ownsAudioSubsystem = false;
+        return fail("no audio device");
+    }
+    Mix_AllocateChannels(16);
+    s.opened = true;
+    applyMaster();
+    if (s.paused) Mix_Pause(-1);
+    return true;
+}
+
+void Audio::close() {
+    State& s = state();
+    if (!s.opened) return;
+    Mix_HaltChannel(-1);
+    for (auto& [path, c] : s.chunks)
+        if (c) Mix_FreeChunk(c);
+    s.chunks.clear();
+    Mix_CloseAudio();
+    if (s.ownsAudioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    s.ownsAudioSubsystem = false;
+    s.opened = false;
+}
+
+void Audio::playClip(const std::string& assetPath, float volume) {
+    State& s = state();
+    // Effects asked for behind a pause menu are dropped, not saved up to burst out on resume.
+    if (!s.opened || s.paused || assetPath.empty() || !std::isfinite(volume) || volume <= 0) return;
+    Mix_Chunk* c = chunk(assetPath);
+    if (!c) return;
+    const int channel = Mix_PlayChannel(-1, c, 0);
+    if (channel >= 0) Mix_Volume(channel, mixVolume(channelVolume(volume)));
+}
+
+void Audio::playClipAtPoint(const std::string& assetPath, Vec3 /*point*/, float volume) {
+    // On one phone screen every point is in earshot; fall-off and panning would not be heard.
+    playClip(assetPath, volume);
+}
+
+void Audio::setPaused(bool paused) {
+    State& s = state();
+    if (s.paused == paused) return;
+    s.paused = paused;
+    if (!s.opened) return;
+    if (paused) Mix_Pause(-1);
+    else Mix_Resume(-1);
+}
+
+bool Audio::paused() { return state().paused; }
+
+void Audio::setMasterVolume(float volume) {
+    if (!std::isfinite(volume)) return;
+    state().master = std::clamp(volume, 0.0f, 1.0f);
+    if (state().opened) applyMaster();
+}
+
+float Audio::masterVolume() { return state().master; }
+
+}  // namespace plat

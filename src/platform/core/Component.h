@@ -1,0 +1,43 @@
+#pragma once
+// Base of everything attached to a scene object: engine components (bodies, colliders, sprites,
+// interface elements) and the game's scripts.
+#include <string>
+
+#include "platform/core/Ref.h"
+
+namespace plat {
+
+class SceneObject;
+class Scene;
+class Transform;
+
+class Component : public Tracked {
+public:
+    ~Component() override = default;
+
+    SceneObject* gameObject() const { return object_; }
+    Transform& transform() const;
+    Scene* scene() const;
+    // The registered class name (the "type" of the component in scene files).
+    const std::string& typeName() const { return typeName_; }
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // True when the component is enabled and its object is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Engine hooks for built-in components; scripts use the richer hooks of Script.
+    virtual void onAttach() {}
+    virtual void onActivationChanged(bool /*active*/) {}
+    virtual void onEnabledChanged(bool /*on*/) {}
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    friend class SceneLoader;
+    SceneObject* object_ = nullptr;
+    std::string typeName_;
+    bool enabled_ = true;
+};
+
+}  // namespace plat

@@ -1,0 +1,293 @@
+#include "platform/core/Scene.h"
+
+#include <algorithm>
+
+#include "platform/render/Camera.h"
+#include "platform/core/Log.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/core/Script.h"
+#include "platform/core/Time.h"
+#include "platform/core/TweenManager.h"
+
+namespace plat {
+
+Scene::Scene(std::string name, int buildIndex)
+    : name_(std::move(name)),
+      buildIndex_(buildIndex),
+      physics_(std::make_unique<PhysicsWorld>()),
+      tweens_(std::make_unique<TweenManager>()) {
+    objects_.reserve(1024);
+    scripts_.reserve(1024);
+    pendingStarts_.reserve(256);
+    pendingDestroys_.reserve(256);
+}
+
+Scene::~Scene() { unloadAll(); }
+
+SceneObject* Scene::createObject(const std::string& name, SceneObject* parent) {
+    objects_.push_back(std::make_unique<SceneObject>(this, name));
+    SceneObject* o = objects_.back().get();
+    if (parent) {
+        o->transform_.parent_ = parent;
+        parent->transform_.children_.push_back(o);
+    } else {
+        roots_.push_back(o);
+    }
+    return o;
+}
+
+void Scene::registerComponent(Component* component) {
+    if (auto* s = dynamic_cast<Script*>(component)) scripts_.push_back(s);
+}
+
+void Scene::onParentChanged(SceneObject& object, SceneObject* newParent) {
+    auto it = std::find(roots_.begin(), roots_.end(), &object);
+    if (newParent && it != roots_.end()) roots_.erase(it);
+    if (!newParent && it == roots_.end()) roots_.push_back(&object);
+}
+
+void Scene::activateNewObjects(const std::vector<SceneObject*>& created) {
+    for (SceneObject* o : created) physics_->attach(*o);
+    for (SceneObject* o : created) physics_->attachJoints(*o);
+    for (SceneObject* o : created) {
+        if (!o->isAlive() || !o->activeInHierarchy()) continue;
+        for (size_t i = 0; i < o->components_.size(); ++i)
+            if (auto* s = dynamic_cast<Script*>(o->components_[i].get())) wake(*s);
+    }
+}
+
+void Scene::wake(Script& script) {
+    if (script.awoken_) return;
+    script.awoken_ = true;
+    script.awake();
+    if (script.isActiveAndEnabled()) {
+        script.onEnable();
+        // Its "when created" hook may have moved the object to the scene kept across loads.
+        script.scene()->queueStart(script);
+    }
+}
+
+void Scene::queueStart(Script& script) {
+    if (!script.started_) pendingStarts_.emplace_back(&script);
+}
+
+void Scene::runPendingStarts() {
+    for (size_t i = 0; i < pendingStarts_.size(); ++i) {
+        Script* s = pendingStarts_[i].get();
+        if (!s || s->started_ || !s->isActiveAndEnabled()) continue;
+        s->started_ = true;
+        s->start();
+    }
+    pendingStarts_.clear();
+}
+
+void Scene::physicsStep(float dt) {
+    const size_t count = scripts_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Script* s = scripts_[i];
+        if (s && s->started_ && s->isActiveAndEnabled()) s->fixedUpdate();
+    }
+    physics_->step(dt);
+}
+
+void Scene::update() {
+    const size_t count = scripts_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Script* s = scripts_[i];
+        if (s && s->started_ && s->isActiveAndEnabled()) s->update();
+    }
+}
+
+void Scene::resumeSequences() { scheduler_.resumeDue(Time::frameCount(), Time::time(), Time::realtimeSinceStartup()); }
+
+void Scene::updateTweens(float gameDelta, float realDelta) { tweens_->update(gameDelta, realDelta); }
+
+void Scene::destroy(SceneObject* object, float delaySeconds) {
+    if (!object || !object->isAlive()) return;
+    const double due = Time::time() + std::max(0.0f, delaySeconds);
+    if (due >= object->destroyDue_) return;  // an earlier request already ends it
+    object->destroyDue_ = due;
+    pendingDestroys_.push_back({Ref<SceneObject>(object), due});
+}
+
+void Scene::processDestroys() {
+    if (pendingDestroys_.empty()) return;
+    const double now = Time::time();
+    // Destroy hooks may ask for more destroys; those wait for their own due time.
+    const size_t count = pendingDestroys_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (pendingDestroys_[i].dueTime > now) continue;
+        if (SceneObject* o = pendingDestroys_[i].object.get()) destroyNow(o);
+        pendingDestroys_[i].object.reset();
+    }
+    pendingDestroys_.erase(std::remove_if(pendingDestroys_.begin(), pendingDestroys_.end(),
+                                          [](const PendingDestroy& p) { return !p.object; }),
+                           pendingDestroys_.end());
+    if (objectsDirty_) {
+        objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+        objectsDirty_ = false;
+    }
+    if (scriptsDirty_) {
+        scripts_.erase(std::remove(scripts_.begin(), scripts_.end(), nullptr), scripts_.end());
+        scriptsDirty_ = false;
+    }
+}
+
+void Scene::collectSubtree(SceneObject* object, std::vector<SceneObject*>& out) {
+    out.push_back(object);
+    for (SceneObject* child : object->transform_.children()) collectSubtree(child, out);
+}
+
+void Scene::destroyNow(SceneObject* object) {
+    if (object->destroyed_) return;
+    std::vector<SceneObject*> subtree;
+    collectSubtree(object, subtree);
+    for (SceneObject* o : subtree) {
+        const bool active = o->activeInHierarchy();
+        for (auto& c : o->components_)
+            if (auto* s = dynamic_cast<Script*>(c.get())) {
+                if (active && s->awoken_ && s->enabled()) s->onDisable();
+                if (s->awoken_) s->onDestroy();
+                scheduler_.stopAllOf(s);
+            }
+    }
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) physics_->detach(**it);
+    for (SceneObject* o : subtree) {
+        o->destroyed_ = true;
+        o->markDead();
+        for (auto& c : o->components_) c->markDead();
+    }
+    if (SceneObject* parent = object->transform_.parent()) {
+        parent->transform_.detachChild(object);
+        object->transform_.parent_ = nullptr;
+    } else {
+        roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end());
+    }
+    for (SceneObject* o : subtree) {
+        for (auto& c : o->components_)
+            if (auto* s = dynamic_cast<Script*>(c.get())) {
+                auto it = std::find(scripts_.begin(), scripts_.end(), s);
+                if (it != scripts_.end()) *it = nullptr;
+                scriptsDirty_ = true;
+            }
+    }
+    for (SceneObject* o : subtree) {
+        auto it = std::find_if(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
+        if (it != objects_.end()) it->reset();
+        objectsDirty_ = true;
+    }
+}
+
+void Scene::unloadAll() {
+    while (!roots_.empty()) destroyNow(roots_.back());
+    objects_.clear();
+    scripts_.clear();
+    pendingStarts_.clear();
+    pendingDestroys_.clear();
+    scheduler_.clear();
+    if (tweens_) tweens_->clear();
+}
+
+void Scene::moveRootTo(SceneObject& root, Scene& target) {
+    std::vector<SceneObject*> subtree;
+    collectSubtree(&root, subtree);
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) physics_->detach(**it);
+    for (SceneObject* o : subtree) {
+        auto owned = std::find_if(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
+        target.objects_.push_back(std::move(*owned));
+        objectsDirty_ = true;
+        o->scene_ = &target;
+        for (auto& c : o->components_) {
+            auto* s = dynamic_cast<Script*>(c.get());
+            if (!s) continue;
+            if (auto it = std::find(scripts_.begin(), scripts_.end(), s); it != scripts_.end()) *it = nullptr;
+            scriptsDirty_ = true;
+            target.scripts_.push_back(s);
+            for (auto& pending : pendingStarts_)
+                if (pending.get() == s) pending.reset();
+            if (s->awoken_) target.queueStart(*s);
+        }
+    }
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), &root), roots_.end());
+    target.roots_.push_back(&root);
+    for (SceneObject* o : subtree) target.physics_->attach(*o);
+    for (SceneObject* o : subtree) target.physics_->attachJoints(*o);
+}
+
+void Scene::forEachObject(const std::function<void(SceneObject&)>& fn) const {
+    for (size_t i = 0; i < objects_.size(); ++i)
+        if (objects_[i] && objects_[i]->isAlive()) fn(*objects_[i]);
+}
+
+size_t Scene::objectCount() const {
+    return static_cast<size_t>(std::count_if(objects_.begin(), objects_.end(),
+                                             [](const auto& o) { return o && o->isAlive(); }));
+}
+
+SceneObject* Scene::find(const std::string& path) const {
+    size_t start = 0;
+    SceneObject* current = nullptr;
+    while (start <= path.size()) {
+        const size_t slash = path.find('/', start);
+        const std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        SceneObject* next = nullptr;
+        if (!current) {
+            for (SceneObject* r : roots_)
+                if (r->name == part) {
+                    next = r;
+                    break;
+                }
+        } else {
+            next = current->findChild(part);
+        }
+        if (!next) return nullptr;
+        current = next;
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return current;
+}
+
+SceneObject* Scene::findWithTag(const std::string& tag) const {
+    for (auto& o : objects_)
+        if (o && o->isAlive() && o->tag == tag && o->activeInHierarchy()) return o.get();
+    return nullptr;
+}
+
+std::vector<SceneObject*> Scene::findAllWithTag(const std::string& tag) const {
+    std::vector<SceneObject*> out;
+    for (auto& o : objects_)
+        if (o && o->isAlive() && o->tag == tag && o->activeInHierarchy()) out.push_back(o.get());
+    return out;
+}
+
+Camera* Scene::mainCamera() const { return findObjectOfType<Camera>(); }
+
+void Scene::broadcastAppPause(bool paused) {
+    for (size_t i = 0; i < scripts_.size(); ++i)
+        if (Script* s = scripts_[i]; s && s->awoken_ && s->isActiveAndEnabled()) s->onAppPause(paused);
+}
+
+void Scene::broadcastAppFocus(bool focused) {
+    for (size_t i = 0; i < scripts_.size(); ++i)
+        if (Script* s = scripts_[i]; s && s->awoken_ && s->isActiveAndEnabled()) s->onAppFocus(focused);
+}
+
+void Scene::broadcastAppQuit() {
+    for (size_t i = 0; i < scripts_.size(); ++i)
+        if (Script* s = scripts_[i]; s && s->awoken_) s->onAppQuit();
+}
+
+}  // namespace plat
+
+namespace plat {
+
+SceneObject* Scene::spawn(const Template& tmpl, Vec3 position, float rotationDeg, SceneObject* parent) {
+    std::string error;
+    SceneObject* o = SceneLoader::instantiate(*this, tmpl, position, rotationDeg, parent, error);
+    if (!o) Log::errorf("cannot spawn {}: {}", tmpl.source.empty() ? "an empty template" : tmpl.source, error);
+    return o;
+}
+
+}  // namespace plat

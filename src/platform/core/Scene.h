@@ -1,0 +1,114 @@
+#pragma once
+// One loaded scene: owns its objects, its physics world, its timed sequences and its tweens.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Template.h"
+
+namespace plat {
+
+class Camera;
+class PhysicsWorld;
+class Script;
+class TweenManager;
+
+class Scene {
+public:
+    Scene(std::string name, int buildIndex);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return buildIndex_; }
+
+    SceneObject* createObject(const std::string& name, SceneObject* parent = nullptr);
+    // Destroys at the end of the frame, or `delaySeconds` of game time later.
+    void destroy(SceneObject* object, float delaySeconds = 0);
+    // Spawns a copy of a template at a world position and rotation; returns null (and logs) when the
+    // template cannot be built.
+    SceneObject* spawn(const Template& tmpl, Vec3 position, float rotationDeg, SceneObject* parent = nullptr);
+
+    const std::vector<SceneObject*>& roots() const { return roots_; }
+    // Every live object in creation order.
+    void forEachObject(const std::function<void(SceneObject&)>& fn) const;
+    SceneObject* find(const std::string& path) const;
+    SceneObject* findWithTag(const std::string& tag) const;
+    std::vector<SceneObject*> findAllWithTag(const std::string& tag) const;
+    template <typename T>
+    T* findObjectOfType() const {
+        for (auto& o : objects_)
+            if (o && o->activeInHierarchy())
+                if (auto* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> findObjectsOfType() const {
+        std::vector<T*> out;
+        for (auto& o : objects_)
+            if (o && o->activeInHierarchy())
+                for (T* t : o->getComponents<T>()) out.push_back(t);
+        return out;
+    }
+    size_t objectCount() const;
+
+    PhysicsWorld& physics() { return *physics_; }
+    Scheduler& scheduler() { return scheduler_; }
+    TweenManager& tweens() { return *tweens_; }
+    Camera* mainCamera() const;
+
+    // Frame phases, in the order the engine calls them.
+    void runPendingStarts();
+    void physicsStep(float dt);
+    void update();
+    void resumeSequences();
+    void updateTweens(float gameDelta, float realDelta);
+    void processDestroys();
+
+    // Brings freshly built objects to life: bodies, then "when created" and "when enabled" hooks.
+    void activateNewObjects(const std::vector<SceneObject*>& created);
+    void broadcastAppPause(bool paused);
+    void broadcastAppFocus(bool focused);
+    void broadcastAppQuit();
+    // Destroys everything now (scene unload).
+    void unloadAll();
+    // Hands a root object and its children over to `target`, bodies included; the engine's way of
+    // keeping an object across scene loads.
+    void moveRootTo(SceneObject& root, Scene& target);
+
+    // Called by SceneObject and Component when something is switched on or off.
+    void onParentChanged(SceneObject& object, SceneObject* newParent);
+    void registerComponent(Component* component);
+    // "When created" and "when enabled" for a script that has just become live; then queues its start.
+    void wake(Script& script);
+    void queueStart(Script& script);
+
+private:
+    struct PendingDestroy {
+        Ref<SceneObject> object;
+        double dueTime;
+    };
+    void destroyNow(SceneObject* object);
+    void collectSubtree(SceneObject* object, std::vector<SceneObject*>& out);
+
+    std::string name_;
+    int buildIndex_;
+    std::vector<std::unique_ptr<SceneObject>> objects_;
+    std::vector<SceneObject*> roots_;
+    std::vector<Script*> scripts_;
+    std::vector<Ref<Script>> pendingStarts_;
+    std::vector<PendingDestroy> pendingDestroys_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<TweenManager> tweens_;
+    Scheduler scheduler_;
+    bool scriptsDirty_ = false;
+    bool objectsDirty_ = false;
+    friend class SceneObject;
+};
+
+}  // namespace plat

@@ -1,0 +1,41 @@
+#pragma once
+// Builds scenes and spawned copies from JSON. A bad file is refused with a message naming the
+// file, the JSON path and what is wrong; nothing half-built is ever handed to the game.
+//
+// Object node: {"name", "tag", "layer", "active", "position", "rotation", "scale",
+//               "components": [{"type": "ClassName", <field>: <value>, ...}], "children": [...]}
+// Scene file:  {"objects": [<object node>, ...]}
+// Template file: one object node. References inside a template are relative to its root (".").
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/core/Math.h"
+#include "platform/core/Template.h"
+
+namespace plat {
+
+class Scene;
+class SceneObject;
+
+class SceneLoader {
+public:
+    static void setAssetsDir(const std::string& dir);
+    static const std::string& assetsDir();
+    static std::string assetPath(const std::string& relative);
+
+    // The scene files by scene index, from scenes/build.json.
+    static bool readBuildList(std::vector<std::string>& files, std::string& error);
+    // Fills an empty scene from a file or text; on failure the scene must be thrown away.
+    // With `activate` false the objects are only built and checked: no script hook runs.
+    static bool loadFile(Scene& scene, const std::string& relativeFile, std::string& error, bool activate = true);
+    static bool loadText(Scene& scene, const std::string& text, const std::string& label, std::string& error,
+                         bool activate = true);
+    static bool loadTemplate(const std::string& relativeFile, Template& out, std::string& error);
+    static SceneObject* instantiate(Scene& scene, const Template& tmpl, Vec3 position, float rotationDeg,
+                                    SceneObject* parent, std::string& error);
+    static void clearTemplateCache();
+};
+
+}  // namespace plat

@@ -1,0 +1,64 @@
+#include "platform/core/SceneObject.h"
+
+#include "platform/core/Scene.h"
+#include "platform/core/Script.h"
+
+namespace plat {
+
+SceneObject::SceneObject(Scene* scene, std::string objectName)
+    : name(std::move(objectName)), scene_(scene), transform_(this) {}
+
+SceneObject::~SceneObject() = default;
+
+bool SceneObject::activeInHierarchy() const {
+    for (const SceneObject* o = this; o; o = o->transform_.parent())
+        if (!o->activeSelf_) return false;
+    return !destroyed_;
+}
+
+void SceneObject::setActive(bool on) {
+    if (on == activeSelf_ || destroyed_) return;
+    const bool before = activeInHierarchy();
+    activeSelf_ = on;
+    const bool after = activeInHierarchy();
+    if (before != after) propagateActivation(after);
+}
+
+void SceneObject::propagateActivation(bool nowActive) {
+    // Children first when switching off, so a parent's disable hook sees them already quiet;
+    // the parent first when switching on, as a scene reads top-down.
+    if (!nowActive)
+        for (SceneObject* child : transform_.children())
+            if (child->activeSelf_) child->propagateActivation(false);
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->onActivationChanged(nowActive);
+    if (nowActive)
+        for (size_t i = 0; i < transform_.children().size(); ++i) {
+            SceneObject* child = transform_.children()[i];
+            if (child->activeSelf_) child->propagateActivation(true);
+        }
+}
+
+Component* SceneObject::addComponent(std::unique_ptr<Component> component, const std::string& typeName) {
+    component->object_ = this;
+    if (!typeName.empty()) component->typeName_ = typeName;
+    Component* raw = component.get();
+    components_.push_back(std::move(component));
+    if (auto* script = dynamic_cast<Script*>(raw)) scripts_.push_back(script);
+    raw->onAttach();
+    scene_->registerComponent(raw);
+    return raw;
+}
+
+SceneObject* SceneObject::findChild(const std::string& childName) const {
+    for (SceneObject* child : transform_.children())
+        if (child->name == childName) return child;
+    return nullptr;
+}
+
+std::string SceneObject::path() const {
+    std::string p = name;
+    for (const SceneObject* o = transform_.parent(); o; o = o->transform_.parent()) p = o->name + "/" + p;
+    return p;
+}
+
+}  // namespace plat

@@ -1,0 +1,99 @@
+#pragma once
+// An object of the running scene: name, tag, layer, active flag, transform and components.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
+
+namespace plat {
+
+class Scene;
+class Script;
+
+class SceneObject : public Tracked {
+public:
+    SceneObject(Scene* scene, std::string name);
+    ~SceneObject() override;
+
+    std::string name;
+    std::string tag = "Untagged";
+    int layer = 0;
+
+    Scene* scene() const { return scene_; }
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    // Switches the object on or off; scripts below it get their enable/disable hooks.
+    void setActive(bool on);
+
+    template <typename T>
+    T* getComponent() const {
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> getComponents() const {
+        std::vector<T*> out;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // Searches this object and its descendants, depth first; `includeInactive` as the name says.
+    template <typename T>
+    void getComponentsInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (auto& c : components_)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (SceneObject* child : transform_.children()) child->getComponentsInChildren(out, includeInactive);
+    }
+    template <typename T>
+    T* getComponentInParent() const {
+        for (const SceneObject* o = this; o; o = o->transform_.parent())
+            if (auto* t = o->getComponent<T>()) return t;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // The scripts among the components, in the order they were attached. Hooks that go to every
+    // script of an object walk this instead of testing each component's type, which costs a
+    // dynamic_cast per component on paths that run for every contact of every physics step.
+    const std::vector<Script*>& scripts() const { return scripts_; }
+    // Attaches a component; used by the scene loader and by code that builds scenes.
+    Component* addComponent(std::unique_ptr<Component> component, const std::string& typeName);
+    template <typename T, typename... Args>
+    T* add(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        addComponent(std::move(c), "");
+        return raw;
+    }
+
+    SceneObject* findChild(const std::string& childName) const;
+    // The path of names from the scene root, "Canvas/HUD/Coins".
+    std::string path() const;
+
+    // The scene-file description this object was made from, so it can serve as a spawn template.
+    std::shared_ptr<const nlohmann::json> source;
+
+private:
+    friend class Scene;
+    friend class Transform;
+    void propagateActivation(bool nowActive);
+
+    Scene* scene_;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<Script*> scripts_;
+    bool activeSelf_ = true;
+    bool destroyed_ = false;
+    double destroyDue_ = 1e300;  // the earliest pending destroy, so repeated requests cost nothing
+};
+
+}  // namespace plat

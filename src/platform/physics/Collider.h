@@ -1,0 +1,80 @@
+#pragma once
+// Colliders and triggers. A collider on an object without its own rigid body moves with the
+// nearest rigid body above it, or with its transform when there is none.
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+class b2Fixture;
+class b2Body;
+class b2Shape;
+
+namespace plat {
+
+class RigidBody;
+
+struct Bounds {
+    Vec2 min, max;
+    Vec2 center() const { return (min + max) * 0.5f; }
+    Vec2 size() const { return max - min; }
+};
+
+class Collider : public Component {
+public:
+    bool isTrigger = false;
+    Vec2 offset{};
+    float density = 1;
+    float friction = 0.4f;
+    float bounciness = 0;
+
+    // The body this collider moves with (own or an ancestor's), null for a static collider.
+    RigidBody* attachedRigidbody() const;
+    Bounds bounds() const;
+    bool overlapPoint(Vec2 worldPoint) const;
+    // Rebuilds the shape after a script changed its size or points.
+    void refresh();
+
+    const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
+
+    void onActivationChanged(bool active) override;
+    void onEnabledChanged(bool on) override;
+    ~Collider() override;
+
+protected:
+    friend class PhysicsWorld;
+    // Adds this collider's shapes to `body`; `toBody` maps the collider's local points into the body.
+    virtual void buildShapes(b2Body* body, Vec2 scale, Vec2 bodyLocalOffset, float bodyLocalAngle) = 0;
+    void addFixture(b2Body* body, const b2Shape& shape);
+    std::vector<b2Fixture*> fixtures_;
+    b2Body* ownStaticBody_ = nullptr;  // a body made just for a collider with no rigid body above it
+    b2Body* hostBody_ = nullptr;
+    RigidBody* host_ = nullptr;
+};
+
+class BoxCollider : public Collider {
+public:
+    Vec2 size{1, 1};
+
+protected:
+    void buildShapes(b2Body* body, Vec2 scale, Vec2 bodyLocalOffset, float bodyLocalAngle) override;
+};
+
+class CircleCollider : public Collider {
+public:
+    float radius = 0.5f;
+
+protected:
+    void buildShapes(b2Body* body, Vec2 scale, Vec2 bodyLocalOffset, float bodyLocalAngle) override;
+};
+
+// A polygon of one or more point paths; each path must be convex with 3 to 8 points.
+class PolygonCollider : public Collider {
+public:
+    std::vector<std::vector<Vec2>> paths;
+
+protected:
+    void buildShapes(b2Body* body, Vec2 scale, Vec2 bodyLocalOffset, float bodyLocalAngle) override;
+};
+
+}  // namespace plat

@@ -1,0 +1,511 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <algorithm>
+#include <set>
+
+#include <box2d/box2d.h>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/core/Log.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Script.h"
+
+namespace plat {
+namespace {
+
+Vec2 worldGravity{0, -9.81f};
+std::vector<PhysicsWorld*> liveWorlds;
+
+// Bodies marked kinematic are simulated as very heavy dynamic bodies without gravity, so their
+// triggers still meet static colliders (raw Box2D kinematic bodies never touch static ones).
+constexpr float kKinematicMass = 1.0e5f;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+
+Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+
+b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+void sendTrigger(Collider& self, Collider& other, int kind) {
+    auto deliver = [&](SceneObject* o) {
+        // By index: a hook may attach a script to this object while we walk its list.
+        for (size_t i = 0; i < o->scripts().size(); ++i) {
+            Script* s = o->scripts()[i];
+            if (!s->started() || !s->isActiveAndEnabled()) continue;
+            if (kind == 0) s->onTriggerEnter(other);
+            else if (kind == 1) s->onTriggerStay(other);
+            else s->onTriggerExit(other);
+            if (!self.isAlive() || !other.isAlive()) return;
+        }
+    };
+    SceneObject* own = self.gameObject();
+    deliver(own);
+    RigidBody* host = self.attachedRigidbody();
+    if (host && host->gameObject() != own && self.isAlive() && other.isAlive()) deliver(host->gameObject());
+}
+
+void sendCollision(Collider& self, const Collision& c, int kind) {
+    auto deliver = [&](SceneObject* o) {
+        for (size_t i = 0; i < o->scripts().size(); ++i) {
+            Script* s = o->scripts()[i];
+            if (!s->started() || !s->isActiveAndEnabled()) continue;
+            if (kind == 0) s->onCollisionEnter(c);
+            else if (kind == 1) s->onCollisionStay(c);
+            else s->onCollisionExit(c);
+        }
+    };
+    SceneObject* own = self.gameObject();
+    deliver(own);
+    RigidBody* host = self.attachedRigidbody();
+    if (host && host->gameObject() != own) deliver(host->gameObject());
+}
+
+// Whether a contact of `c` reaches any script: those of its own object and of the body it rides on.
+bool hasScriptsToTell(const Collider& c) {
+    if (!c.gameObject()->scripts().empty()) return true;
+    const RigidBody* host = c.attachedRigidbody();
+    return host && !host->gameObject()->scripts().empty();
+}
+
+}  // namespace
+
+struct PhysicsWorld::Event {
+    int kind;  // 0 began, 1 stays, 2 ended
+    bool sensor;
+    Ref<Collider> a, b;
+    Vec2 relativeVelocity;  // b minus a
+    std::array<ContactPoint, 2> points{};
+    int pointCount = 0;
+};
+
+class PhysicsWorld::Listener : public b2ContactListener, public b2DestructionListener {
+public:
+    explicit Listener(std::vector<Event>& events) : events_(events) {}
+
+    void BeginContact(b2Contact* contact) override { record(contact, 0); }
+    void EndContact(b2Contact* contact) override { record(contact, 2); }
+
+    void SayGoodbye(b2Joint* joint) override {
+        if (auto* hinge = reinterpret_cast<HingeJoint*>(joint->GetUserData().pointer)) forgetJoint(*hinge);
+    }
+    void SayGoodbye(b2Fixture*) override {}
+
+private:
+    void record(b2Contact* contact, int kind) {
+        b2Fixture* fa = contact->GetFixtureA();
+        b2Fixture* fb = contact->GetFixtureB();
+        Event e{kind, fa->IsSensor() || fb->IsSensor(), Ref<Collider>(colliderOf(fa)), Ref<Collider>(colliderOf(fb)), {}, {}, 0};
+        if (kind == 0 && !e.sensor) {
+            b2WorldManifold wm;
+            contact->GetWorldManifold(&wm);
+            const int n = std::min(contact->GetManifold()->pointCount, 2);
+            for (int i = 0; i < n; ++i) e.points[i] = {fromB2(wm.points[i]), fromB2(wm.normal)};
+            e.pointCount = n;
+            const b2Vec2 p = n > 0 ? wm.points[0] : fb->GetBody()->GetWorldCenter();
+            e.relativeVelocity = fromB2(fb->GetBody()->GetLinearVelocityFromWorldPoint(p) -
+                                        fa->GetBody()->GetLinearVelocityFromWorldPoint(p));
+        }
+        events_.push_back(std::move(e));
+    }
+    std::vector<Event>& events_;
+};
+
+class PhysicsWorld::Filter : public b2ContactFilter {
+public:
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+        if (!ignored.empty()) {
+            Collider* ca = colliderOf(a);
+            Collider* cb = colliderOf(b);
+            if (ignored.count({std::min(ca, cb), std::max(ca, cb)})) return false;
+        }
+        return b2ContactFilter::ShouldCollide(a, b);
+    }
+    std::set<std::pair<Collider*, Collider*>> ignored;
+};
+
+PhysicsWorld::PhysicsWorld()
+    : world_(std::make_unique<b2World>(toB2(worldGravity))) {
+    layerMasks_.fill(0xFFFF);
+    events_.reserve(1024);
+    delivering_.reserve(1024);
+    touching_.reserve(1024);
+    bodies_.reserve(1024);
+    listener_ = std::make_unique<Listener>(events_);
+    filter_ = std::make_unique<Filter>();
+    world_->SetContactListener(listener_.get());
+    world_->SetDestructionListener(listener_.get());
+    world_->SetContactFilter(filter_.get());
+    liveWorlds.push_back(this);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    world_->SetContactListener(nullptr);
+    liveWorlds.erase(std::remove(liveWorlds.begin(), liveWorlds.end(), this), liveWorlds.end());
+}
+
+Vec2 PhysicsWorld::gravity() { return worldGravity; }
+
+void PhysicsWorld::forgetJoint(HingeJoint& j) { j.joint_ = nullptr; }
+
+void PhysicsWorld::setGravity(Vec2 g) {
+    worldGravity = g;
+    for (PhysicsWorld* w : liveWorlds) {
+        w->world_->SetGravity(toB2(g));
+        for (b2Body* b = w->world_->GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
+    }
+}
+
+size_t PhysicsWorld::bodyCount() const { return static_cast<size_t>(world_->GetBodyCount()); }
+
+b2Body* PhysicsWorld::createBody(RigidBody& rb) {
+    Transform& t = rb.transform();
+    b2BodyDef def;
+    def.type = rb.bodyType == BodyType::Static ? b2_staticBody : b2_dynamicBody;
+    def.position = toB2(t.position().xy());
+    def.angle = t.rotation() * kDeg2Rad;
+    def.gravityScale = rb.isKinematic() ? 0 : rb.gravityScale;
+    def.linearDamping = rb.linearDamping;
+    def.angularDamping = rb.angularDamping;
+    def.fixedRotation = rb.fixedRotation;
+    def.bullet = rb.bullet;
+    def.allowSleep = !rb.isKinematic();  // scripts move kinematic bodies; they must keep meeting others
+    def.enabled = rb.isActiveAndEnabled();
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
+    b2Body* body = world_->CreateBody(&def);
+    rb.body_ = body;
+    rb.syncedVersion_ = t.version();
+    bodies_.push_back(&rb);
+    return body;
+}
+
+static void applyMass(RigidBody& rb) {
+    b2Body* body = rb.body();
+    if (!body || body->GetType() != b2_dynamicBody) return;
+    b2MassData md;
+    body->GetMassData(&md);
+    const float wanted = rb.isKinematic() ? kKinematicMass : std::max(rb.mass, 0.0001f);
+    const float ratio = md.mass > 0 ? wanted / md.mass : 1.0f;
+    md.mass = wanted;
+    md.I = md.I > 0 ? md.I * ratio : wanted * 0.1f;
+    if (!std::isfinite(md.I) || !(md.I > 0) || !std::isfinite(md.center.x) || !std::isfinite(md.center.y)) return;
+    body->SetMassData(&md);
+}
+
+void PhysicsWorld::buildCollider(Collider& c) {
+    releaseCollider(c);
+    if (!c.isActiveAndEnabled()) return;
+    RigidBody* host = c.gameObject()->getComponentInParent<RigidBody>();
+    b2Body* body = host ? host->body() : nullptr;
+    Transform& t = c.transform();
+    Vec2 offset{}, scale{t.lossyScale().x, t.lossyScale().y};
+    float angle = 0;
+    if (body) {
+        const Transform& ht = host->transform();
+        offset = (t.position().xy() - ht.position().xy()).rotated(-ht.rotation());
+        angle = t.rotation() - ht.rotation();
+    } else {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.position = toB2(t.position().xy());
+        def.angle = t.rotation() * kDeg2Rad;
+        body = world_->CreateBody(&def);
+        c.ownStaticBody_ = body;
+        staticColliders_.push_back(&c);
+    }
+    c.hostBody_ = body;
+    c.host_ = host;
+    c.buildShapes(body, scale, offset, angle);
+    if (host) applyMass(*host);
+}
+
+void PhysicsWorld::releaseCollider(Collider& c) {
+    if (c.hostBody_) {
+        for (b2Fixture* f : c.fixtures_) c.hostBody_->DestroyFixture(f);
+    }
+    c.fixtures_.clear();
+    if (c.ownStaticBody_) {
+        world_->DestroyBody(c.ownStaticBody_);
+        c.ownStaticBody_ = nullptr;
+        staticColliders_.erase(std::remove(staticColliders_.begin(), staticColliders_.end(), &c), staticColliders_.end());
+    }
+    for (auto it = filter_->ignored.begin(); it != filter_->ignored.end();)
+        it = (it->first == &c || it->second == &c) ? filter_->ignored.erase(it) : std::next(it);
+    c.hostBody_ = nullptr;
+    c.host_ = nullptr;
+}
+
+void PhysicsWorld::buildJoint(HingeJoint& j) {
+    j.release();
+    if (!j.isActiveAndEnabled()) return;
+    RigidBody* own = j.gameObject()->getComponent<RigidBody>();
+    if (!own || !own->body()) return;
+    RigidBody* other = j.connectedBody.get();
+    if (other == own) {
+        Log::warnf("hinge on {}: it is connected to its own body; left out", j.gameObject()->path());
+        return;
+    }
+    b2Body* bodyB = other ? other->body() : nullptr;
+    if (other && !bodyB) return;
+    if (!bodyB) {
+        if (!ground_) {
+            b2BodyDef def;
+            ground_ = world_->CreateBody(&def);  // the anchor of hinges that hold on to the world
+        }
+        bodyB = ground_;
+    }
+    const Vec3 s = j.transform().lossyScale();
+    const Vec2 localA(j.anchor.x * s.x, j.anchor.y * s.y);
+    const b2Vec2 worldAnchor = own->body()->GetWorldPoint(toB2(localA));
+    b2RevoluteJointDef def;
+    def.bodyA = own->body();
+    def.bodyB = bodyB;
+    def.localAnchorA = toB2(localA);
+    def.localAnchorB = j.autoConfigureConnectedAnchor || !other ? bodyB->GetLocalPoint(worldAnchor) : toB2(j.connectedAnchor);
+    if (j.autoConfigureConnectedAnchor && other) j.connectedAnchor = fromB2(def.localAnchorB);
+    def.referenceAngle = bodyB->GetAngle() - own->body()->GetAngle();
+    def.collideConnected = j.enableCollision;
+    def.enableLimit = j.useLimits;
+    def.lowerAngle = j.lowerAngle * kDeg2Rad;
+    def.upperAngle = j.upperAngle * kDeg2Rad;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&j);
+    j.joint_ = world_->CreateJoint(&def);
+}
+
+void PhysicsWorld::attach(SceneObject& object) {
+    if (auto* rb = object.getComponent<RigidBody>(); rb && !rb->body()) createBody(*rb);
+    for (Collider* c : object.getComponents<Collider>()) buildCollider(*c);
+}
+
+void PhysicsWorld::attachJoints(SceneObject& object) {
+    for (HingeJoint* j : object.getComponents<HingeJoint>()) buildJoint(*j);
+}
+
+void PhysicsWorld::detach(SceneObject& object) {
+    for (HingeJoint* j : object.getComponents<HingeJoint>()) j->release();
+    for (Collider* c : object.getComponents<Collider>()) releaseCollider(*c);
+    if (auto* rb = object.getComponent<RigidBody>(); rb && rb->body_) {
+        // Colliders of descendants that rode on this body go with it.
+        for (b2Fixture* f = rb->body_->GetFixtureList(); f; f = f->GetNext()) {
+            Collider* c = colliderOf(f);
+            c->fixtures_.clear();
+            c->hostBody_ = nullptr;
+            c->host_ = nullptr;
+        }
+        world_->DestroyBody(rb->body_);
+        rb->body_ = nullptr;
+        bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
+    }
+}
+
+void PhysicsWorld::syncBodiesFromTransforms() {
+    for (RigidBody* rb : bodies_) {
+        b2Body* body = rb->body_;
+        if (!body->IsEnabled()) continue;
+        const Transform& t = rb->transform();
+        const bool moved = t.version() != rb->syncedVersion_;
+        if (moved || rb->isKinematic()) {
+            const Vec2 p = t.position().xy();
+            const float a = t.rotation() * kDeg2Rad;
+            const b2Vec2 bp = body->GetPosition();
+            if (moved || std::abs(bp.x - p.x) > 1e-6f || std::abs(bp.y - p.y) > 1e-6f || std::abs(body->GetAngle() - a) > 1e-6f) {
+                body->SetTransform(toB2(p), a);
+                // Box2D skips contacts between two sleeping bodies; a teleported body must be awake
+                // or a weapon gliding into a resting ragdoll would never touch it.
+                body->SetAwake(true);
+            }
+        }
+        if (rb->hasRotationTarget_) {
+            body->SetAngularVelocity((rb->rotationTarget_ * kDeg2Rad - body->GetAngle()) / Time::fixedDeltaTime());
+            rb->hasRotationTarget_ = false;
+        }
+    }
+    for (Collider* c : staticColliders_) {
+        const Transform& t = c->transform();
+        const Vec2 p = t.position().xy();
+        const float a = t.rotation() * kDeg2Rad;
+        const b2Vec2 bp = c->ownStaticBody_->GetPosition();
+        if (bp.x != p.x || bp.y != p.y || c->ownStaticBody_->GetAngle() != a) c->ownStaticBody_->SetTransform(toB2(p), a);
+    }
+}
+
+void PhysicsWorld::syncTransformsFromBodies() {
+    for (RigidBody* rb : bodies_) {
+        b2Body* body = rb->body_;
+        if (!body->IsEnabled() || body->GetType() == b2_staticBody) continue;
+        Transform& t = rb->transform();
+        if (body->IsAwake() || t.version() != rb->syncedVersion_) {
+            const b2Vec2 p = body->GetPosition();
+            t.setPosition({p.x, p.y, t.position().z});
+            t.setRotation(body->GetAngle() * kRad2Deg);
+        }
+        rb->syncedVersion_ = t.version();
+    }
+}
+
+void PhysicsWorld::step(float dt) {
+    syncBodiesFromTransforms();
+    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    syncTransformsFromBodies();
+    deliverEvents();
+    deliverStays();
+}
+
+void PhysicsWorld::deliverEvents() {
+    // Hooks may destroy fixtures (which records ended events); those are delivered next step.
+    delivering_.swap(events_);
+    events_.clear();
+    for (const Event& e : delivering_) {
+        Collider* a = e.a.get();
+        Collider* b = e.b.get();
+        if (!a || !b) continue;
+        if (e.sensor) {
+            sendTrigger(*a, *b, e.kind);
+            if (a->isAlive() && b->isAlive()) sendTrigger(*b, *a, e.kind);
+            continue;
+        }
+        Collision forA{e.b, e.a, Ref<RigidBody>(b->attachedRigidbody()), e.relativeVelocity, e.points, e.pointCount};
+        sendCollision(*a, forA, e.kind);
+        if (!a->isAlive() || !b->isAlive()) continue;
+        Collision forB{e.a, e.b, Ref<RigidBody>(a->attachedRigidbody()), e.relativeVelocity * -1.0f, e.points, e.pointCount};
+        for (int i = 0; i < forB.contactCount; ++i) forB.contacts[i].normal = forB.contacts[i].normal * -1.0f;
+        sendCollision(*b, forB, e.kind);
+    }
+    delivering_.clear();
+}
+
+void PhysicsWorld::deliverStays() {
+    // The pairs are copied first because a hook may switch a collider off, which destroys Box2D
+    // contacts under the walk. Plain pointers are enough here, unlike the Refs of the began and
+    // ended events: colliders are freed only by the scene's deferred destroys at the end of the
+    // frame, never inside a physics step, and this runs for every touching pair of every step.
+    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching() || !c->IsEnabled()) continue;
+        b2Fixture* fa = c->GetFixtureA();
+        b2Fixture* fb = c->GetFixtureB();
+        Collider* a = colliderOf(fa);
+        Collider* b = colliderOf(fb);
+        if (!hasScriptsToTell(*a) && !hasScriptsToTell(*b)) continue;
+        touching_.push_back({a, b, fa->IsSensor() || fb->IsSensor()});
+    }
+    for (const TouchingPair& pair : touching_) {
+        Collider* a = pair.a;
+        Collider* b = pair.b;
+        if (!a->isAlive() || !b->isAlive() || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
+        if (pair.sensor) {
+            sendTrigger(*a, *b, 1);
+            if (a->isAlive() && b->isAlive()) sendTrigger(*b, *a, 1);
+        } else {
+            sendCollision(*a, Collision{b, a, Ref<RigidBody>(b->attachedRigidbody()), {}, {}, 0}, 1);
+            if (a->isAlive() && b->isAlive())
+                sendCollision(*b, Collision{a, b, Ref<RigidBody>(a->attachedRigidbody()), {}, {}, 0}, 1);
+        }
+    }
+    touching_.clear();
+}
+
+namespace {
+
+class ClosestRay : public b2RayCastCallback {
+public:
+    explicit ClosestRay(unsigned mask) : mask_(mask) {}
+    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        if (!(f->GetFilterData().categoryBits & mask_)) return -1;
+        hit.collider = colliderOf(f);
+        hit.point = fromB2(point);
+        hit.normal = fromB2(normal);
+        fractionHit = fraction;
+        return fraction;
+    }
+    RaycastHit hit;
+    float fractionHit = 0;
+
+private:
+    unsigned mask_;
+};
+
+class AabbCollector : public b2QueryCallback {
+public:
+    explicit AabbCollector(std::vector<b2Fixture*>& out) : out_(out) {}
+    bool ReportFixture(b2Fixture* f) override {
+        out_.push_back(f);
+        return true;
+    }
+
+private:
+    std::vector<b2Fixture*>& out_;
+};
+
+}  // namespace
+
+RaycastHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, unsigned layerMask) const {
+    const float len = direction.length();
+    if (len <= 0 || distance <= 0 || !std::isfinite(distance)) {
+        RaycastHit hit;
+        hit.collider = overlapPoint(origin, layerMask);
+        hit.point = origin;
+        return hit;
+    }
+    const Vec2 end = origin + direction * (distance / len);
+    ClosestRay cb(layerMask);
+    world_->RayCast(&cb, toB2(origin), toB2(end));
+    if (cb.hit.collider) cb.hit.distance = cb.fractionHit * distance;
+    return cb.hit;
+}
+
+Collider* PhysicsWorld::overlapPoint(Vec2 point, unsigned layerMask) const {
+    static thread_local std::vector<b2Fixture*> found;
+    found.clear();
+    AabbCollector cb(found);
+    b2AABB box;
+    box.lowerBound = toB2(point - Vec2(0.001f, 0.001f));
+    box.upperBound = toB2(point + Vec2(0.001f, 0.001f));
+    world_->QueryAABB(&cb, box);
+    for (b2Fixture* f : found)
+        if ((f->GetFilterData().categoryBits & layerMask) && f->TestPoint(toB2(point))) return colliderOf(f);
+    return nullptr;
+}
+
+void PhysicsWorld::overlapCircle(Vec2 center, float radius, std::vector<Collider*>& out, unsigned layerMask) const {
+    out.clear();
+    if (!(radius > 0)) return;
+    static thread_local std::vector<b2Fixture*> found;
+    found.clear();
+    AabbCollector cb(found);
+    b2AABB box;
+    box.lowerBound = toB2(center - Vec2(radius, radius));
+    box.upperBound = toB2(center + Vec2(radius, radius));
+    world_->QueryAABB(&cb, box);
+    b2CircleShape circle;
+    circle.m_radius = radius;
+    b2Transform at;
+    at.Set(toB2(center), 0);
+    for (b2Fixture* f : found) {
+        if (!(f->GetFilterData().categoryBits & layerMask)) continue;
+        if (!b2TestOverlap(&circle, 0, f->GetShape(), 0, at, f->GetBody()->GetTransform())) continue;
+        Collider* c = colliderOf(f);
+        if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
+    }
+}
+
+void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
+    if (a < 0 || a > 15 || b < 0 || b > 15) return;
+    const auto bitA = static_cast<uint16_t>(1u << a), bitB = static_cast<uint16_t>(1u << b);
+    auto& maskA = layerMasks_[static_cast<size_t>(a)];
+    auto& maskB = layerMasks_[static_cast<size_t>(b)];
+    maskA = static_cast<uint16_t>(collide ? (maskA | bitB) : (maskA & ~bitB));
+    maskB = static_cast<uint16_t>(collide ? (maskB | bitA) : (maskB & ~bitA));
+}
+
+void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
+    const auto key = std::make_pair(std::min(&a, &b), std::max(&a, &b));
+    if (ignore) filter_->ignored.insert(key);
+    else filter_->ignored.erase(key);
+    // Box2D re-runs the filter only for new pairs; flag the existing contacts so it looks again.
+    for (b2Fixture* f : a.fixtures()) f->Refilter();
+}
+
+}  // namespace plat

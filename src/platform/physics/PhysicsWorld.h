@@ -1,0 +1,99 @@
+#pragma once
+// The Box2D bridge of one scene. Contact and trigger events are recorded during the step and
+// delivered to scripts after it, never from inside Box2D's callbacks.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/physics/Collision.h"
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Time.h"
+
+class b2World;
+class b2Body;
+
+namespace plat {
+
+class Collider;
+class HingeJoint;
+class RigidBody;
+class Scene;
+class SceneObject;
+
+struct RaycastHit {
+    Collider* collider = nullptr;
+    Vec2 point, normal;
+    float distance = 0;
+    explicit operator bool() const { return collider != nullptr; }
+};
+
+constexpr unsigned kAllLayers = 0xFFFFFFFFu;
+
+class PhysicsWorld {
+public:
+    PhysicsWorld();  // one world per scene
+    ~PhysicsWorld();
+
+    static Vec2 gravity();
+    // World gravity is a setting of the game, not of one scene: it stays as last set across loads.
+    static void setGravity(Vec2 g);
+
+    // Bodies, colliders and joints of new objects enter the world here.
+    void attach(SceneObject& object);
+    // Joints enter after every body of a batch exists, so they can find their partners.
+    void attachJoints(SceneObject& object);
+    void detach(SceneObject& object);
+
+    // One fixed step: teleports what scripts moved, steps Box2D, writes bodies back to transforms,
+    // then delivers the step's contact and trigger events.
+    void step(float dt);
+
+    RaycastHit raycast(Vec2 origin, Vec2 direction, float distance, unsigned layerMask = kAllLayers) const;
+    Collider* overlapPoint(Vec2 point, unsigned layerMask = kAllLayers) const;
+    // Fills `out` (cleared first) with every collider overlapping the circle, in a stable order.
+    void overlapCircle(Vec2 center, float radius, std::vector<Collider*>& out,
+                       unsigned layerMask = kAllLayers) const;
+    void ignoreCollision(Collider& a, Collider& b, bool ignore = true);
+    // Layers 0 to 15; all pairs collide until told otherwise. Applies to colliders built afterwards.
+    void setLayersCollide(int a, int b, bool collide);
+    uint16_t layerMask(int layer) const { return layerMasks_[static_cast<size_t>(layer & 15)]; }
+
+    b2World& world() { return *world_; }
+    size_t bodyCount() const;
+
+    // Used by components.
+    b2Body* createBody(RigidBody& rb);
+    void buildCollider(Collider& collider);
+    void releaseCollider(Collider& collider);
+    void buildJoint(HingeJoint& joint);
+
+private:
+    class Listener;
+    class Filter;
+    struct Event;
+    struct TouchingPair {
+        Collider* a;
+        Collider* b;
+        bool sensor;
+    };
+    static void forgetJoint(HingeJoint& joint);
+    void syncBodiesFromTransforms();
+    void syncTransformsFromBodies();
+    void deliverEvents();
+    void deliverStays();
+
+    std::unique_ptr<b2World> world_;
+    std::unique_ptr<Listener> listener_;
+    std::unique_ptr<Filter> filter_;
+    std::vector<Event> events_;
+    std::vector<Event> delivering_;
+    std::vector<TouchingPair> touching_;
+    std::vector<RigidBody*> bodies_;
+    std::vector<Collider*> staticColliders_;
+    b2Body* ground_ = nullptr;
+    std::array<uint16_t, 16> layerMasks_;
+};
+
+}  // namespace plat

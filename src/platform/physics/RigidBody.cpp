@@ -1,0 +1,87 @@
+#include "platform/physics/RigidBody.h"
+
+#include <box2d/box2d.h>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneObject.h"
+
+namespace plat {
+
+RigidBody::~RigidBody() = default;  // the world owns the b2Body and frees it with the scene
+
+Vec2 RigidBody::velocity() const {
+    if (!body_) return {};
+    const b2Vec2 v = body_->GetLinearVelocity();
+    return {v.x, v.y};
+}
+
+void RigidBody::setVelocity(Vec2 v) {
+    if (body_ && std::isfinite(v.x) && std::isfinite(v.y)) body_->SetLinearVelocity({v.x, v.y});
+}
+
+float RigidBody::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRad2Deg : 0; }
+
+void RigidBody::setAngularVelocity(float degPerSecond) {
+    if (body_ && std::isfinite(degPerSecond)) body_->SetAngularVelocity(degPerSecond * kDeg2Rad);
+}
+
+void RigidBody::setKinematic(bool kinematic) {
+    if (kinematic == isKinematic() || bodyType == BodyType::Static) return;
+    bodyType = kinematic ? BodyType::Kinematic : BodyType::Dynamic;
+    if (!body_) return;
+    body_->SetGravityScale(kinematic ? 0 : gravityScale);
+    body_->SetSleepingAllowed(!kinematic);
+    if (kinematic) {
+        body_->SetLinearVelocity({0, 0});
+        body_->SetAngularVelocity(0);
+    }
+    // Mass follows the kind: colliders recompute it.
+    for (Collider* c : gameObject()->getComponents<Collider>()) c->refresh();
+}
+
+void RigidBody::setGravityScale(float scale) {
+    gravityScale = scale;
+    if (body_ && !isKinematic()) body_->SetGravityScale(scale);
+}
+
+void RigidBody::addForce(Vec2 force, ForceMode mode) {
+    if (!body_ || !std::isfinite(force.x) || !std::isfinite(force.y) || isKinematic()) return;
+    if (mode == ForceMode::Force) body_->ApplyForceToCenter({force.x, force.y}, true);
+    else body_->ApplyLinearImpulseToCenter({force.x, force.y}, true);
+}
+
+void RigidBody::addForceAtPosition(Vec2 force, Vec2 p, ForceMode mode) {
+    if (!body_ || !std::isfinite(force.x) || !std::isfinite(force.y) || isKinematic()) return;
+    if (mode == ForceMode::Force) body_->ApplyForce({force.x, force.y}, {p.x, p.y}, true);
+    else body_->ApplyLinearImpulse({force.x, force.y}, {p.x, p.y}, true);
+}
+
+void RigidBody::addTorque(float torque, ForceMode mode) {
+    if (!body_ || !std::isfinite(torque) || isKinematic()) return;
+    if (mode == ForceMode::Force) body_->ApplyTorque(torque, true);
+    else body_->ApplyAngularImpulse(torque, true);
+}
+
+void RigidBody::moveRotation(float degrees) {
+    if (!std::isfinite(degrees)) return;
+    hasRotationTarget_ = true;
+    rotationTarget_ = degrees;
+}
+
+Vec2 RigidBody::position() const {
+    if (!body_) return transform().position().xy();
+    const b2Vec2 p = body_->GetPosition();
+    return {p.x, p.y};
+}
+
+void RigidBody::onActivationChanged(bool active) {
+    if (body_) body_->SetEnabled(active && enabled());
+}
+
+void RigidBody::onEnabledChanged(bool on) {
+    if (body_) body_->SetEnabled(on && gameObject()->activeInHierarchy());
+}
+
+}  // namespace plat

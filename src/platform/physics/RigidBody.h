@@ -1,0 +1,56 @@
+#pragma once
+// A rigid body of the physics world. "kinematic" bodies move only by their velocity or by scripts
+// writing their transform, push dynamic bodies without being pushed, and (unlike raw Box2D
+// kinematic bodies) still report triggers against static colliders such as walls.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/core/Math.h"
+
+class b2Body;
+
+namespace plat {
+
+enum class BodyType { Dynamic, Kinematic, Static };
+enum class ForceMode { Force, Impulse };
+
+class RigidBody : public Component {
+public:
+    BodyType bodyType = BodyType::Dynamic;
+    float mass = 1;
+    float gravityScale = 1;
+    float linearDamping = 0;
+    float angularDamping = 0.05f;
+    bool fixedRotation = false;
+    bool bullet = false;  // continuous collision for fast projectiles only (it is costly)
+
+    Vec2 velocity() const;
+    void setVelocity(Vec2 v);
+    float angularVelocity() const;  // degrees per second
+    void setAngularVelocity(float degPerSecond);
+    bool isKinematic() const { return bodyType == BodyType::Kinematic; }
+    void setKinematic(bool kinematic);
+    void setGravityScale(float scale);
+    // A force acts through the next physics step; an impulse changes velocity at once.
+    void addForce(Vec2 force, ForceMode mode = ForceMode::Force);
+    void addForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode mode = ForceMode::Force);
+    void addTorque(float torque, ForceMode mode = ForceMode::Force);
+    // Turns the body to `degrees` within its next physics step.
+    void moveRotation(float degrees);
+    Vec2 position() const;
+
+    b2Body* body() const { return body_; }
+
+    void onActivationChanged(bool active) override;
+    void onEnabledChanged(bool on) override;
+    ~RigidBody() override;
+
+private:
+    friend class PhysicsWorld;
+    b2Body* body_ = nullptr;
+    unsigned syncedVersion_ = ~0u;
+    bool hasRotationTarget_ = false;
+    float rotationTarget_ = 0;
+};
+
+}  // namespace plat

@@ -1,0 +1,513 @@
+#include "platform/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL_image.h>
+
+#include "platform/services/AdsCopy.h"
+#include "platform/services/AdsManager.h"
+#include "platform/services/AdsOverlayLayout.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Log.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneLoader.h"
+#include "platform/core/SceneObject.h"
+#include "platform/render/Screen.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/core/Time.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
+#include "platform/ui/UiScrollbar.h"
+#include "platform/ui/UiSlider.h"
+#include "platform/ui/UiText.h"
+
+namespace plat {
+
+namespace {
+
+Uint8 toByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255)); }
+SDL_Color toSdl(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+Color lerp(Color a, Color b, float t) {
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+
+// An interface rect (bottom-left origin, y up) in SDL's top-left, y-down pixels.
+Rect toSdlRect(const Rect& r) { return {r.x, static_cast<float>(Screen::height()) - (r.y + r.h), r.w, r.h}; }
+
+constexpr float kPressedShade = 0.85f;
+constexpr float kPressedScale = 0.95f;
+constexpr size_t kFitCacheLimit = 1024;
+
+}  // namespace
+
+// Textures are not destroyed here: the program may already have destroyed the SDL renderer, which
+// frees every texture it made. Call shutdown() first to give them back while the renderer lives.
+Renderer::~Renderer() = default;
+
+bool Renderer::init(SDL_Renderer* r) {
+    if (!r) return false;
+    if (sdl_ && sdl_ != r) shutdown();
+    sdl_ = r;
+    if (SDL_RenderGetWindow(r)) SDL_RenderSetLogicalSize(r, Screen::width(), Screen::height());
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    fontsOk_ = fonts_.init();
+    return true;
+}
+
+void Renderer::shutdown() {
+    clearCaches();
+    sdl_ = nullptr;
+}
+
+void Renderer::clearCaches() {
+    for (auto& [path, tex] : textures_)
+        if (tex) SDL_DestroyTexture(tex);
+    textures_.clear();
+    for (TextEntry& e : textLru_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    textLru_.clear();
+    textIndex_.clear();
+    fitCache_.clear();
+}
+
+SDL_Texture* Renderer::texture(const std::string& assetPath) {
+    if (assetPath.empty()) return nullptr;
+    if (auto it = textures_.find(assetPath); it != textures_.end()) return it->second;
+    SDL_Texture* tex = IMG_LoadTexture(sdl_, SceneLoader::assetPath(assetPath).c_str());
+    if (tex) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    } else {
+        Log::warnf("renderer: cannot load sprite \"{}\": {}", assetPath, IMG_GetError());
+    }
+    textures_.emplace(assetPath, tex);
+    return tex;
+}
+
+const Renderer::TextEntry* Renderer::textTexture(const std::string& text, int px, bool bold, SDL_Color color,
+                                                 int outline, SDL_Color outlineColor, int align) {
+    // Alpha is not part of the key: it is applied as a modulation, so a fading label reuses one texture.
+    keyScratch_.assign(text);
+    keyScratch_ += '\0';
+    for (int v : {px, bold ? 1 : 0, int(color.r), int(color.g), int(color.b), outline, int(outlineColor.r),
+                  int(outlineColor.g), int(outlineColor.b), align}) {
+        keyScratch_ += std::to_string(v);
+        keyScratch_ += ',';
+    }
+    if (auto it = textIndex_.find(keyScratch_); it != textIndex_.end()) {
+        textLru_.splice(textLru_.begin(), textLru_, it->second);
+        return &*it->second;
+    }
+    SDL_Texture* tex = nullptr;
+    int w = 0, h = 0;
+    if (SDL_Surface* s = fonts_.renderText(text, px, bold, color, outline, outlineColor, static_cast<TextAlign>(align))) {
+        tex = SDL_CreateTextureFromSurface(sdl_, s);
+        w = s->w;
+        h = s->h;
+        SDL_FreeSurface(s);
+        if (tex) {
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        }
+    }
+    textLru_.push_front({keyScratch_, tex, w, h});
+    textIndex_[keyScratch_] = textLru_.begin();
+    while (textLru_.size() > kTextCacheLimit) {
+        TextEntry& last = textLru_.back();
+        if (last.texture) SDL_DestroyTexture(last.texture);
+        textIndex_.erase(last.key);
+        textLru_.pop_back();
+    }
+    return &textLru_.front();
+}
+
+int Renderer::fittedSize(const std::string& text, int px, bool bold, int outline, float w, float h) {
+    keyScratch_.assign(text);
+    keyScratch_ += '\0';
+    for (int v : {px, bold ? 1 : 0, outline, int(std::lround(w)), int(std::lround(h))}) {
+        keyScratch_ += std::to_string(v);
+        keyScratch_ += ',';
+    }
+    if (auto it = fitCache_.find(keyScratch_); it != fitCache_.end()) return it->second;
+    if (fitCache_.size() >= kFitCacheLimit) fitCache_.clear();
+    const int size = fonts_.fitSize(text, px, bold, outline, w, h);
+    fitCache_.emplace(keyScratch_, size);
+    return size;
+}
+
+void Renderer::draw(Scene& scene) {
+    if (!sdl_) return;
+    const Camera* cam = scene.mainCamera();
+    const SDL_Color bg = cam ? toSdl(cam->background) : SDL_Color{0, 0, 0, 255};
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(sdl_);
+
+    if (cam) {
+        items_.clear();
+        scene.forEachObject([this](SceneObject& o) {
+            if (!o.activeInHierarchy()) return;
+            for (const auto& c : o.components()) {
+                if (!c->enabled()) continue;
+                if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) items_.push_back({sr->sortingOrder, sr, nullptr});
+                else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get()))
+                    // A particle system on an interface element is drawn with the interface.
+                    if (!ps->particles().empty() && !o.getComponent<RectTransform>())
+                        items_.push_back({ps->sortingOrder, nullptr, ps});
+            }
+        });
+        std::stable_sort(items_.begin(), items_.end(),
+                         [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+        for (const WorldItem& it : items_) {
+            if (it.sprite) drawSprite(*it.sprite, *cam);
+            else drawParticles(*it.particles, cam);
+        }
+    }
+
+    for (SceneObject* root : scene.roots()) drawInterface(*root);
+}
+
+void Renderer::drawSprite(const SpriteRenderer& sr, const Camera& cam) {
+    SDL_Texture* tex = texture(sr.sprite.path);
+    if (!tex) return;
+    const Transform& t = sr.gameObject()->transform();
+    const Vec3 scale = t.lossyScale();
+    const float ppu = cam.pixelsPerUnit();
+    const float w = sr.size.x * std::abs(scale.x) * ppu, h = sr.size.y * std::abs(scale.y) * ppu;
+    if (!(w > 0 && h > 0)) return;
+    const Vec3 centre = cam.worldToScreen(t.position());
+    const float cx = centre.x, cy = static_cast<float>(Screen::height()) - centre.y;
+    const SDL_FRect dst{cx - w * 0.5f, cy - h * 0.5f, w, h};
+    int flip = SDL_FLIP_NONE;
+    if (sr.flipX != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
+    if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
+    const SDL_Color c = toSdl(sr.color);
+    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(tex, c.a);
+    SDL_RenderCopyExF(sdl_, tex, nullptr, &dst, -t.rotation(), nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::drawParticles(const ParticleSystem& ps, const Camera* cam, Vec2 canvasOffset) {
+    SDL_Texture* tex = texture(ps.sprite.path);
+    if (tex) {
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+    }
+    verts_.clear();
+    indices_.clear();
+    const float H = static_cast<float>(Screen::height());
+    static constexpr float kCorner[4][2] = {{-1, 1}, {1, 1}, {1, -1}, {-1, -1}};  // tl, tr, br, bl in world y-up
+    static constexpr float kUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (const Particle& p : ps.particles()) {
+        const float t = p.lifetime > 0 ? std::clamp(p.age / p.lifetime, 0.0f, 1.0f) : 1.0f;
+        const SDL_Color c = toSdl(lerp(ps.startColor, ps.endColor, t));
+        if (c.a == 0) continue;
+        const float half = (ps.startSize + (ps.endSize - ps.startSize) * t) * 0.5f;
+        if (!(half > 0)) continue;
+        const int base = static_cast<int>(verts_.size());
+        for (int k = 0; k < 4; ++k) {
+            const Vec2 local = Vec2(kCorner[k][0] * half, kCorner[k][1] * half).rotated(p.rotation);
+            const Vec2 at = p.position + local;
+            const Vec2 sp = cam ? cam->worldToScreen(Vec3(at.x, at.y)).xy() : at + canvasOffset;
+            verts_.push_back({{sp.x, H - sp.y}, c, {kUv[k][0], kUv[k][1]}});
+        }
+        for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+    }
+    if (!indices_.empty())
+        SDL_RenderGeometry(sdl_, tex, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
+}
+
+void Renderer::drawInterface(SceneObject& object) {
+    if (!object.isAlive() || !object.activeInHierarchy()) return;
+    const RectTransform* rt = object.getComponent<RectTransform>();
+    // Our rotation is counter-clockwise with y up; SDL turns clockwise with y down.
+    const float ownDegrees = rt ? -object.transform().localRotation() : 0.0f;
+    const bool turns = rt && ownDegrees != 0;
+    const bool masks = rt && object.getComponent<UiMask>();
+    if (rt) {
+        drawElements(object, ownDegrees);
+        const Rect laidOut = toSdlRect(rt->screenRect());
+        if (turns) turns_.push_back({laidOut.center(), ownDegrees});
+        if (masks) pushClip(laidOut);
+    }
+    for (SceneObject* child : object.transform().children()) drawInterface(*child);
+    if (turns) turns_.pop_back();
+    if (masks) popClip();
+}
+
+Rect Renderer::placed(const Rect& laidOut, float ownDegrees, float& degrees) const {
+    Vec2 centre = laidOut.center();
+    degrees = ownDegrees;
+    // Innermost turn first: each one is about a pivot laid out in its parent's unturned space.
+    for (auto it = turns_.rbegin(); it != turns_.rend(); ++it) {
+        centre = it->pivot + (centre - it->pivot).rotated(it->degrees);
+        degrees += it->degrees;
+    }
+    return {centre.x - laidOut.w * 0.5f, centre.y - laidOut.h * 0.5f, laidOut.w, laidOut.h};
+}
+
+void Renderer::pushClip(const Rect& r) {
+    SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                  static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+    if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &clip, &clip)) clip = {clip.x, clip.y, 0, 0};
+    clips_.push_back(clip);
+    SDL_RenderSetClipRect(sdl_, &clips_.back());
+}
+
+void Renderer::popClip() {
+    clips_.pop_back();
+    SDL_RenderSetClipRect(sdl_, clips_.empty() ? nullptr : &clips_.back());
+}
+
+void Renderer::drawScrollbar(const UiScrollbar& bar, const Rect& r) {
+    fillRounded(r, std::min(r.w, r.h) * 0.5f, bar.trackColor);
+    const float share = std::clamp(bar.handleShare, 0.05f, 1.0f);
+    Rect handle = r;
+    if (bar.vertical()) {
+        handle.h = r.h * share;
+        handle.y = r.y + (r.h - handle.h) * bar.value();
+    } else {
+        handle.w = r.w * share;
+        handle.x = r.x + (r.w - handle.w) * bar.value();
+    }
+    fillRounded(handle, std::min(handle.w, handle.h) * 0.5f, bar.handleColor);
+}
+
+void Renderer::drawElements(SceneObject& object, float ownDegrees) {
+    const RectTransform* rt = object.getComponent<RectTransform>();
+    if (!rt) return;
+    float degrees = 0;
+    Rect r = placed(toSdlRect(rt->screenRect()), ownDegrees, degrees);
+
+    if (const UiImage* img = object.getComponent<UiImage>(); img && img->enabled()) {
+        Color c = img->color;
+        Rect ir = r;
+        if (const UiButton* button = object.getComponent<UiButton>(); button && button->enabled() && button->pressed()) {
+            c.r *= kPressedShade;
+            c.g *= kPressedShade;
+            c.b *= kPressedShade;
+            ir = {r.x + r.w * (1 - kPressedScale) * 0.5f, r.y + r.h * (1 - kPressedScale) * 0.5f, r.w * kPressedScale,
+                  r.h * kPressedScale};
+        }
+        if (!img->sprite.empty()) {
+            if (SDL_Texture* tex = texture(img->sprite.path)) {
+                const SDL_Color sc = toSdl(c);
+                SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
+                SDL_SetTextureAlphaMod(tex, sc.a);
+                const SDL_FRect dst{ir.x, ir.y, ir.w, ir.h};
+                SDL_RenderCopyExF(sdl_, tex, nullptr, &dst, degrees, nullptr, SDL_FLIP_NONE);
+            }
+        } else {
+            fillRounded(ir, img->cornerRadius, c);
+        }
+    }
+
+    if (const UiSlider* slider = object.getComponent<UiSlider>(); slider && slider->enabled()) {
+        fillRounded(r, slider->cornerRadius, slider->background);
+        const float share = std::clamp(slider->normalized(), 0.0f, 1.0f);
+        if (share * r.w >= 0.5f) fillRounded({r.x, r.y, r.w * share, r.h}, slider->cornerRadius, slider->fill);
+    }
+
+    if (const auto* bar = object.getComponent<UiScrollbar>(); bar && bar->enabled()) drawScrollbar(*bar, r);
+
+    if (const auto* ps = object.getComponent<ParticleSystem>(); ps && ps->enabled() && !ps->particles().empty()) {
+        const Vec2 centre{r.center().x, static_cast<float>(Screen::height()) - r.center().y};
+        drawParticles(*ps, nullptr, centre - object.transform().position().xy());
+    }
+
+    if (const UiText* text = object.getComponent<UiText>(); text && text->enabled() && !text->text.empty())
+        drawText(r, text->text, text->fontSize, text->bold, text->color, text->outline, text->outlineColor, text->align,
+                 text->fitToRect, degrees);
+}
+
+void Renderer::drawText(const Rect& r, const std::string& text, int px, bool bold, Color fillColor, int outline,
+                        Color outlineColor, TextAlign align, bool fit, float degrees) {
+    if (!fontsOk_ || text.empty()) return;
+    px = std::max(1, px);
+    outline = std::max(0, outline);
+    if (fit) px = fittedSize(text, px, bold, outline, r.w, r.h);
+    const SDL_Color fill = toSdl(fillColor);
+    const TextEntry* e = textTexture(text, px, bold, fill, outline, toSdl(outlineColor), static_cast<int>(align));
+    if (!e || !e->texture) return;
+    // The outline may spill past the rect's side so the letters themselves line up with it.
+    float x = r.x + (r.w - static_cast<float>(e->w)) * 0.5f;
+    if (align == TextAlign::Left) x = r.x - static_cast<float>(outline);
+    else if (align == TextAlign::Right) x = r.x + r.w - static_cast<float>(e->w) + static_cast<float>(outline);
+    const float y = r.y + (r.h - static_cast<float>(e->h)) * 0.5f;
+    SDL_SetTextureColorMod(e->texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(e->texture, fill.a);
+    if (degrees != 0) {
+        // Turned with its rect: the text's own centre goes round the rect's centre.
+        const float w = static_cast<float>(e->w), h = static_cast<float>(e->h);
+        const Vec2 centre = r.center() + (Vec2(x + w * 0.5f, y + h * 0.5f) - r.center()).rotated(degrees);
+        const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+        SDL_RenderCopyExF(sdl_, e->texture, nullptr, &dst, degrees, nullptr, SDL_FLIP_NONE);
+        return;
+    }
+    // Whole pixels keep glyphs sharp.
+    const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e->w), static_cast<float>(e->h)};
+    SDL_RenderCopyF(sdl_, e->texture, nullptr, &dst);
+}
+
+void Renderer::fillRounded(const Rect& r, float radius, Color color) {
+    if (!(r.w > 0 && r.h > 0)) return;
+    const SDL_Color c = toSdl(color);
+    if (c.a == 0) return;
+    radius = std::min({std::isfinite(radius) ? radius : 0.0f, r.w * 0.5f, r.h * 0.5f});
+    if (radius < 1) {
+        SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+        const SDL_FRect fr{r.x, r.y, r.w, r.h};
+        SDL_RenderFillRectF(sdl_, &fr);
+        return;
+    }
+    // A fan of triangles over the rounded outline, plus a one-pixel ring fading to transparent
+    // around it: SDL's geometry has no anti-aliasing, and the ring hides the stair steps.
+    const int segments = std::clamp(static_cast<int>(std::ceil(radius / 2)), 3, 16);
+    const SDL_Color clear{c.r, c.g, c.b, 0};
+    const float inner = radius - 0.5f, outer = radius + 0.5f;
+    const float cxs[4] = {r.x + r.w - radius, r.x + radius, r.x + radius, r.x + r.w - radius};
+    const float cys[4] = {r.y + radius, r.y + radius, r.y + r.h - radius, r.y + r.h - radius};
+    verts_.clear();
+    indices_.clear();
+    verts_.push_back({{r.x + r.w * 0.5f, r.y + r.h * 0.5f}, c, {0, 0}});
+    for (int corner = 0; corner < 4; ++corner) {
+        // Corners in turn: top-right, top-left, bottom-left, bottom-right (angles in y-down space).
+        const float start = -90.0f * static_cast<float>(corner) * kDeg2Rad;
+        for (int s = 0; s <= segments; ++s) {
+            const float a = start - static_cast<float>(s) * (kPi * 0.5f) / static_cast<float>(segments);
+            const float dx = std::cos(a), dy = std::sin(a);
+            verts_.push_back({{cxs[corner] + dx * inner, cys[corner] + dy * inner}, c, {0, 0}});
+            verts_.push_back({{cxs[corner] + dx * outer, cys[corner] + dy * outer}, clear, {0, 0}});
+        }
+    }
+    const int ring = static_cast<int>(verts_.size() - 1) / 2;
+    for (int i = 0; i < ring; ++i) {
+        const int j = (i + 1) % ring;
+        const int in0 = 1 + 2 * i, out0 = in0 + 1, in1 = 1 + 2 * j, out1 = in1 + 1;
+        for (int k : {0, in0, in1, in0, out0, out1, in0, out1, in1}) indices_.push_back(k);
+    }
+    SDL_RenderGeometry(sdl_, nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+}
+
+void Renderer::drawInterfaceLayer(Scene& scene) {
+    if (!sdl_) return;
+    for (SceneObject* root : scene.roots()) drawInterface(*root);
+}
+
+void Renderer::drawImage(const std::string& assetPath, const Rect& r) {
+    SDL_Texture* tex = texture(assetPath);
+    if (!tex) return;
+    SDL_SetTextureColorMod(tex, 255, 255, 255);
+    SDL_SetTextureAlphaMod(tex, 255);
+    const SDL_FRect dst{r.x, r.y, r.w, r.h};
+    SDL_RenderCopyF(sdl_, tex, nullptr, &dst);
+}
+
+namespace {
+
+const Color kAdInk{0.114f, 0.137f, 0.251f, 1};
+const Color kAdWhite{1, 1, 1, 1};
+const Color kAdDim{0.05f, 0.06f, 0.14f, 0.78f};
+const Color kAdGold{1.0f, 0.79f, 0.2f, 1};
+const std::string kAdTitle = "RAGROOM";
+
+// A rect of `w` x `h` centred on `c`'s middle, shifted by (dx, dy) in SDL pixels.
+Rect centred(const Rect& c, float w, float h, float dx = 0, float dy = 0) {
+    return {c.x + (c.w - w) * 0.5f + dx, c.y + (c.h - h) * 0.5f + dy, w, h};
+}
+
+}  // namespace
+
+void Renderer::drawAds(const AdsManager& ads) {
+    if (!sdl_) return;
+    const AdsCopy& copy = AdsCopy::forLanguage(ads.language());
+    for (const auto& view : ads.visibleBanners()) drawAdBanner(*view, copy);
+    if (ads.showing() != AdKind::None) drawAdCard(ads, copy);
+}
+
+Rect Renderer::drawAdPill(Rect r, const std::string& label, int px) {
+    // The pill grows to its word ("Ad", "Реклама", "Anuncio") rather than shrinking the word.
+    if (const TextEntry* e = fontsOk_ ? textTexture(label, px, true, toSdl(kAdInk), 0, toSdl(kAdInk), 1) : nullptr)
+        r.w = std::max(r.w, static_cast<float>(e->w) + r.h * 0.7f);
+    fillRounded(r, r.h * 0.35f, kAdInk);
+    fillRounded({r.x + 3, r.y + 3, r.w - 6, r.h - 6}, r.h * 0.35f - 3, kAdGold);
+    drawText(r, label, px, true, kAdInk, 0, kAdInk, TextAlign::Center, false);
+    return r;
+}
+
+void Renderer::drawAdBanner(const AdsBannerView& view, const AdsCopy& copy) {
+    const Rect r = toSdlRect(AdsOverlayLayout::banner(view));
+    drawImage("sprites/ads/banner.svg", r);
+    const Rect pill = drawAdPill({r.x + 12, r.y + (r.h - 28) * 0.5f - 1, 44, 28}, copy.adLabel, 15);
+    const Rect coin{pill.x + pill.w + 8, r.y + (r.h - 36) * 0.5f - 1, 36, 36};
+    drawImage("sprites/ui/coin.svg", coin);
+    const Rect play{r.x + r.w - 104, r.y + (r.h - 38) * 0.5f - 1, 92, 38};
+    drawImage("sprites/ui/button_green.svg", play);
+    drawText({play.x + 6, play.y, play.w - 12, play.h * 0.85f}, copy.play, 17, true, kAdWhite, 2, kAdInk, TextAlign::Center,
+             true);
+    const float lineX = coin.x + coin.w + 10;
+    drawText({lineX, r.y, play.x - lineX - 8, r.h - 4}, copy.bannerLine, 20, true, kAdInk, 0, kAdInk,
+             TextAlign::Left, true);
+}
+
+void Renderer::drawAdCard(const AdsManager& ads, const AdsCopy& copy) {
+    fillRounded({0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}, 0, kAdDim);
+    const Rect card = toSdlRect(AdsOverlayLayout::card());
+    drawImage("sprites/ads/card.svg", card);
+    // The house ad's cast stands on the card's meadow and bobs a little, in real time.
+    const float t = static_cast<float>(Time::realtimeSinceStartup());
+    const char* cast[] = {"sprites/chars/boxer/preview.svg", "sprites/chars/ninja/preview.svg",
+                          "sprites/chars/robot/preview.svg"};
+    for (int i = 0; i < 3; ++i) {
+        const float bob = std::sin(t * 3.0f + static_cast<float>(i) * 2.1f) * 5.0f;
+        drawImage(cast[i], {card.x + card.w * (0.3f + 0.2f * static_cast<float>(i)) - 64, card.y + 112 + bob, 128, 160});
+    }
+    drawImage("sprites/weapons/rocket.svg", {card.x + 70, card.y + 150, 120, 48});
+    drawImage("sprites/weapons/bomb.svg", {card.x + card.w - 170, card.y + 190, 64, 64});
+
+    drawAdPill(toSdlRect(AdsOverlayLayout::adLabel()), copy.adLabel, 20);
+    const Rect close = toSdlRect(AdsOverlayLayout::closeButton());
+    drawImage("sprites/ads/close.svg", close);
+
+    const bool video = ads.showing() == AdKind::Rewarded;
+    const Rect footer{card.x + 30, card.y + 336, card.w - 60, card.h - 336 - 20};
+    const std::string& title = ads.showing() == AdKind::ReturnToApp ? copy.welcomeBack : kAdTitle;
+    const std::string& line = video ? copy.videoLine : copy.breakLine;
+    drawText({footer.x, footer.y, footer.w, footer.h * 0.55f}, title, 44, true, kAdInk, 0, kAdInk, TextAlign::Center, true);
+    drawText({footer.x, footer.y + footer.h * 0.55f, footer.w, footer.h * 0.45f}, line, 22, false, kAdInk, 0, kAdInk,
+             TextAlign::Center, true);
+    if (!video) return;
+
+    const Rect badge = toSdlRect(AdsOverlayLayout::countdown());
+    drawImage("sprites/ads/badge.svg", badge);
+    drawText(centred(badge, badge.w, badge.h, 0, -2), std::to_string(ads.rewardedSecondsLeft()), 28, true, kAdInk, 0,
+             kAdInk, TextAlign::Center, false);
+    const Rect track{card.x + 40, card.y + 296, card.w - 80, 12};
+    fillRounded(track, 6, {kAdInk.r, kAdInk.g, kAdInk.b, 0.55f});
+    const float done = std::clamp(ads.rewardedProgress(), 0.0f, 1.0f);
+    if (done * track.w >= 12) fillRounded({track.x, track.y, track.w * done, track.h}, 6, kAdGold);
+}
+
+bool Renderer::saveScreenshot(const std::string& pngPath) {
+    if (!sdl_) return false;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return false;
+    SDL_FillRect(shot, nullptr, 0xFF000000u);
+    // The whole output, in output pixels: a letterboxed viewport lands where it is on screen and
+    // cannot write past the buffer.
+    const SDL_Rect all{0, 0, w, h};
+    bool ok = SDL_RenderReadPixels(sdl_, &all, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    if (ok) ok = IMG_SavePNG(shot, pngPath.c_str()) == 0;
+    if (!ok) Log::warnf("renderer: cannot save screenshot \"{}\": {}", pngPath, SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace plat

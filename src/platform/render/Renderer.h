@@ -1,0 +1,117 @@
+#pragma once
+// Draws a scene with SDL's 2D renderer: the world (sprites and particles, by sorting order) through
+// the main camera, then the interface on top in hierarchy order.
+#include <cstddef>
+#include <list>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/text/FontSet.h"
+#include "platform/core/Math.h"
+
+namespace plat {
+
+class AdsBannerView;
+struct AdsCopy;
+class AdsManager;
+class Camera;
+class ParticleSystem;
+class Scene;
+class SceneObject;
+class SpriteRenderer;
+class UiScrollbar;
+struct Rect;
+enum class TextAlign;
+
+class Renderer {
+public:
+    Renderer() = default;
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Uses the SDL renderer without owning it. False when `r` is null; fonts that cannot be found
+    // only disable text, they do not fail init.
+    bool init(SDL_Renderer* r);
+    // Frees every cached texture and lets go of the SDL renderer. Optional: destroying the SDL
+    // renderer frees the textures as well, and this object may outlive it.
+    void shutdown();
+    // One frame into the current render target; does not present.
+    void draw(Scene& scene);
+    // The interface of another scene (the objects kept across scene loads) over what is drawn.
+    void drawInterfaceLayer(Scene& scene);
+    // The ad service's banners and, while an ad is on screen, its overlay, over everything.
+    void drawAds(const AdsManager& ads);
+    // Writes the current target's pixels as a PNG; call after draw and before present.
+    bool saveScreenshot(const std::string& pngPath);
+
+    SDL_Renderer* sdl() const { return sdl_; }
+    FontSet& fonts() { return fonts_; }
+    // Drops loaded sprites and text (a scene change, or art changed on disk).
+    void clearCaches();
+    size_t cachedTextCount() const { return textLru_.size(); }
+
+    static constexpr size_t kTextCacheLimit = 256;
+
+private:
+    struct WorldItem {
+        int order;
+        SpriteRenderer* sprite;
+        ParticleSystem* particles;
+    };
+    struct TextEntry {
+        std::string key;
+        SDL_Texture* texture;
+        int w, h;
+    };
+
+    SDL_Texture* texture(const std::string& assetPath);
+    const TextEntry* textTexture(const std::string& text, int px, bool bold, SDL_Color color, int outline,
+                                 SDL_Color outlineColor, int align);
+    int fittedSize(const std::string& text, int px, bool bold, int outline, float w, float h);
+    void drawSprite(const SpriteRenderer& sr, const Camera& cam);
+    // World particles go through the camera; an interface element's particles (no camera) are in
+    // canvas pixels, moved by `canvasOffset` from where the system emits them to where it shows.
+    void drawParticles(const ParticleSystem& ps, const Camera* cam, Vec2 canvasOffset = {});
+    // A turned element turns its children with it, each turn about the centre of the element's
+    // laid-out rect (SDL pixels, clockwise degrees as SDL counts them).
+    struct Turn {
+        Vec2 pivot;
+        float degrees;
+    };
+    void drawInterface(SceneObject& object);
+    void drawElements(SceneObject& object, float ownDegrees);
+    // Where the turns of the elements above put a laid-out rect, and by how much it is turned.
+    Rect placed(const Rect& laidOut, float ownDegrees, float& degrees) const;
+    void pushClip(const Rect& r);
+    void popClip();
+    void drawScrollbar(const UiScrollbar& bar, const Rect& r);
+    void fillRounded(const Rect& r, float radius, Color c);
+    // `r` in SDL pixels (top-left origin); the text is centred vertically and placed by `align`.
+    void drawText(const Rect& r, const std::string& text, int px, bool bold, Color fill, int outline,
+                  Color outlineColor, TextAlign align, bool fit, float degrees = 0);
+    void drawImage(const std::string& assetPath, const Rect& r);
+    // Draws the "Ad" pill at `r`, widened to fit `label`; returns where it went.
+    Rect drawAdPill(Rect r, const std::string& label, int px);
+    void drawAdBanner(const AdsBannerView& view, const AdsCopy& copy);
+    void drawAdCard(const AdsManager& ads, const AdsCopy& copy);
+
+    SDL_Renderer* sdl_ = nullptr;
+    FontSet fonts_;
+    bool fontsOk_ = false;
+    std::unordered_map<std::string, SDL_Texture*> textures_;  // null: failed, logged once
+    std::list<TextEntry> textLru_;                            // most recently used first
+    std::unordered_map<std::string, std::list<TextEntry>::iterator> textIndex_;
+    std::unordered_map<std::string, int> fitCache_;
+    std::vector<WorldItem> items_;
+    std::vector<Turn> turns_;
+    std::vector<SDL_Rect> clips_;
+    std::vector<SDL_Vertex> verts_;
+    std::vector<int> indices_;
+    std::string keyScratch_;
+};
+
+}  // namespace plat

@@ -1,0 +1,18 @@
+#pragma once
+// Draws a sprite image centred on its object, `size` world units large, tinted by `color`.
+#include "platform/core/Component.h"
+#include "platform/core/FieldCodec.h"
+#include "platform/core/Math.h"
+
+namespace plat {
+
+class SpriteRenderer : public Component {
+public:
+    AssetPath sprite;
+    Color color{1, 1, 1, 1};
+    Vec2 size{1, 1};
+    int sortingOrder = 0;
+    bool flipX = false;
+};
+
+}  // namespace plat

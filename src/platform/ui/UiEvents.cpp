@@ -1,0 +1,137 @@
+#include "platform/ui/UiEvents.h"
+
+#include <functional>
+
+#include "platform/render/Camera.h"
+#include "platform/physics/Collider.h"
+#include "platform/input/Input.h"
+#include "platform/core/Log.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Script.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiScrollbar.h"
+
+namespace plat {
+namespace {
+
+// Whether `p` lies inside `o`'s rect, for an object with a rect.
+bool under(const SceneObject& o, Vec2 p) {
+    const auto* r = o.getComponent<RectTransform>();
+    return r && r->screenRect().contains(p);
+}
+
+// Later elements in hierarchy order are drawn on top, so the last hit wins. What a mask cuts off
+// cannot be pressed.
+void findButton(SceneObject& o, Vec2 p, UiButton*& hit) {
+    if (!o.activeInHierarchy()) return;
+    if (auto* b = o.getComponent<UiButton>(); b && b->enabled() && b->interactable && under(o, p)) hit = b;
+    if (o.getComponent<UiMask>() && !under(o, p)) return;
+    for (SceneObject* child : o.transform().children()) findButton(*child, p, hit);
+}
+
+void findScrollbar(SceneObject& o, Vec2 p, UiScrollbar*& hit, bool& onTrack) {
+    if (!o.activeInHierarchy()) return;
+    if (auto* bar = o.getComponent<UiScrollbar>(); bar && bar->enabled()) {
+        const SceneObject* viewport = bar->viewport.get();
+        if (under(o, p) || (viewport && viewport->activeInHierarchy() && under(*viewport, p))) {
+            hit = bar;
+            onTrack = under(o, p);
+        }
+    }
+    for (SceneObject* child : o.transform().children()) findScrollbar(*child, p, hit, onTrack);
+}
+
+void sendPress(SceneObject& o, bool down) {
+    for (size_t i = 0; i < o.components().size(); ++i)
+        if (auto* s = dynamic_cast<Script*>(o.components()[i].get()); s && s->started() && s->isActiveAndEnabled()) {
+            if (down) s->onPointerDown();
+            else s->onPointerUp();
+        }
+}
+
+SceneObject* findNamed(SceneObject& o, const std::string& name) {
+    if (o.name == name && o.getComponent<UiButton>()) return &o;
+    for (SceneObject* child : o.transform().children())
+        if (SceneObject* f = findNamed(*child, name)) return f;
+    return nullptr;
+}
+
+}  // namespace
+
+UiButton* UiEvents::buttonAt(Scene& scene, float x, float y) {
+    UiButton* hit = nullptr;
+    for (SceneObject* root : scene.roots()) findButton(*root, {x, y}, hit);
+    return hit;
+}
+
+void UiEvents::dragScrollbar(Scene& scene, Vec2 p) {
+    if (Input::pointerDown()) {
+        UiScrollbar* hit = nullptr;
+        for (SceneObject* root : scene.roots()) findScrollbar(*root, p, hit, dragOnTrack_);
+        dragged_ = Ref<UiScrollbar>(hit);
+        dragStart_ = p;
+        dragStartValue_ = hit ? hit->value() : 0;
+        dragMoved_ = false;
+    }
+    UiScrollbar* bar = dragged_.get();
+    if (!bar) return;
+    if (!dragMoved_ && (p - dragStart_).length() >= kDragSlop) {
+        dragMoved_ = true;
+        if (UiButton* b = pressedButton_.get()) b->setPressed(false);
+        pressedButton_.reset();
+    }
+    if (dragOnTrack_)
+        bar->setValue(bar->valueAtTrackPoint(p));
+    else if (dragMoved_)
+        bar->setValue(bar->valueAfterDrag(dragStartValue_, p - dragStart_));
+    if (!Input::pointerHeld() || Input::pointerUp()) dragged_.reset();
+}
+
+void UiEvents::process(Scene& scene) {
+    const Vec2 p = Input::pointerPosition();
+    if (Input::pointerDown()) {
+        pressedButton_ = Ref<UiButton>(buttonAt(scene, p.x, p.y));
+        if (UiButton* b = pressedButton_.get()) b->setPressed(true);
+        pressedObject_.reset();
+        if (Camera* cam = scene.mainCamera()) {
+            const Vec3 w = cam->screenToWorld({p.x, p.y, 0});
+            if (Collider* c = scene.physics().overlapPoint(w.xy())) {
+                pressedObject_ = Ref<SceneObject>(c->gameObject());
+                sendPress(*c->gameObject(), true);
+            }
+        }
+    }
+    dragScrollbar(scene, p);
+    if (Input::pointerUp()) {
+        if (UiButton* b = pressedButton_.get()) {
+            b->setPressed(false);
+            if (buttonAt(scene, p.x, p.y) == b) b->click();
+        }
+        pressedButton_.reset();
+        if (SceneObject* o = pressedObject_.get()) sendPress(*o, false);
+        pressedObject_.reset();
+    }
+}
+
+bool UiEvents::clickByName(Scene& scene, const std::string& objectName) {
+    for (SceneObject* root : scene.roots())
+        if (SceneObject* o = findNamed(*root, objectName)) {
+            if (!o->activeInHierarchy()) {
+                Log::warnf("button \"{}\" is not on screen; the click is ignored", objectName);
+                return false;
+            }
+            o->getComponent<UiButton>()->click();
+            return true;
+        }
+    return false;
+}
+
+void UiEvents::reset() {
+    pressedButton_.reset();
+    pressedObject_.reset();
+    dragged_.reset();
+}
+
+}  // namespace plat

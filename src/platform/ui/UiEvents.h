@@ -1,0 +1,43 @@
+#pragma once
+// Routes the pointer to the interface and to objects: a press and release on the same button
+// clicks it, and objects with colliders under the pointer hear "on press" and "on release".
+// Scripts still see every press through Input, whatever the interface did with it. A press on a
+// scroll bar or inside its viewport drags the list; once the finger has moved, the button it went
+// down on is not clicked.
+#include <string>
+
+#include "platform/core/Math.h"
+#include "platform/core/Ref.h"
+
+namespace plat {
+
+class Scene;
+class SceneObject;
+class UiButton;
+class UiScrollbar;
+
+class UiEvents {
+public:
+    static void process(Scene& scene);
+    // The topmost active button under a screen point, or null.
+    static UiButton* buttonAt(Scene& scene, float x, float y);
+    // Clicks the button of the object with this name (replays and tests); false when none.
+    static bool clickByName(Scene& scene, const std::string& objectName);
+    static void reset();
+
+    // Finger travel (screen px) after which a press inside a list is a drag, not a click.
+    static constexpr float kDragSlop = 12;
+
+private:
+    static void dragScrollbar(Scene& scene, Vec2 p);
+
+    static inline Ref<UiButton> pressedButton_;
+    static inline Ref<SceneObject> pressedObject_;
+    static inline Ref<UiScrollbar> dragged_;
+    static inline Vec2 dragStart_;
+    static inline float dragStartValue_ = 0;
+    static inline bool dragOnTrack_ = false;
+    static inline bool dragMoved_ = false;
+};
+
+}  // namespace plat

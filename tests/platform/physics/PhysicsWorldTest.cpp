@@ -1,0 +1,143 @@
+// The Box2D bridge: events arrive after the step, once per touching pair; kinematic bodies still
+// meet walls; queries find what is there; joints switch off and on.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/physics/Collider.h"
+#include "platform/physics/HingeJoint.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/core/Script.h"
+#include "platform/core/TypeRegistry.h"
+#include "support/SceneHarness.h"
+
+namespace {
+
+class ContactRecorder : public plat::Script {
+public:
+    static inline std::vector<std::string> log;
+    void onTriggerEnter(plat::Collider& o) override { log.push_back("enter " + o.gameObject()->name); }
+    void onTriggerStay(plat::Collider& o) override { log.push_back("stay " + o.gameObject()->name); }
+    void onTriggerExit(plat::Collider& o) override { log.push_back("exit " + o.gameObject()->name); }
+    void onCollisionEnter(const plat::Collision& c) override {
+        log.push_back("hit " + c.gameObject()->name);
+        lastRelativeSpeed = c.relativeVelocity.length();
+    }
+    static inline float lastRelativeSpeed = 0;
+};
+
+size_t countOf(const std::string& entry) {
+    size_t n = 0;
+    for (const auto& e : ContactRecorder::log) n += e == entry;
+    return n;
+}
+
+}  // namespace
+
+RAGROOM_TYPE(ContactRecorder) {}
+
+namespace {
+
+// A kinematic trigger (like a thrown weapon) moved by its transform through a static wall.
+const char* kSweep = R"({"objects": [
+    {"name": "Wall", "tag": "wall", "position": [0, 0], "components": [{"type": "BoxCollider", "size": [0.5, 4]}]},
+    {"name": "Blade", "position": [-3, 0], "components": [{"type": "RigidBody", "bodyType": "kinematic"},
+        {"type": "BoxCollider", "isTrigger": true, "size": [0.5, 0.2]}, {"type": "ContactRecorder"}]}]})";
+
+TEST(PhysicsWorld, AKinematicTriggerMeetsAStaticWallOnceWithStaysUntilItLeaves) {
+    SceneHarness h(kSweep);
+    ASSERT_TRUE(h.loaded()) << h.error();
+    ContactRecorder::log.clear();
+    plat::SceneObject* blade = h.object("Blade");
+    h.frames(40);  // long enough for Box2D to put resting bodies to sleep
+    for (int i = 0; i < 60; ++i) {
+        blade->transform().setPosition({-3.0f + i * 0.1f, 0, 0});
+        h.frame();
+    }
+    EXPECT_EQ(countOf("enter Wall"), 1u);
+    EXPECT_EQ(countOf("exit Wall"), 1u);
+    EXPECT_GT(countOf("stay Wall"), 3u);
+    EXPECT_EQ(ContactRecorder::log.front(), "enter Wall") << "nothing before the first touch";
+}
+
+TEST(PhysicsWorld, ASolidContactReportsTheRelativeVelocity) {
+    SceneHarness h(R"({"objects": [
+        {"name": "Floor", "components": [{"type": "BoxCollider", "size": [10, 1]}]},
+        {"name": "Ball", "position": [0, 3], "components": [{"type": "RigidBody"}, {"type": "CircleCollider", "radius": 0.25},
+            {"type": "ContactRecorder"}]}]})");
+    ASSERT_TRUE(h.loaded()) << h.error();
+    ContactRecorder::log.clear();
+    h.runFor(1.5);
+    EXPECT_EQ(countOf("hit Floor"), 1u);
+    // Falling about 2.25 m gives close to 6.6 m/s at impact.
+    EXPECT_NEAR(ContactRecorder::lastRelativeSpeed, 6.6f, 0.8f);
+}
+
+TEST(PhysicsWorld, QueriesFindWhatIsThereAndHonourLayerMasks) {
+    SceneHarness h(R"({"objects": [
+        {"name": "A", "position": [0, 0], "components": [{"type": "CircleCollider", "radius": 0.5}]},
+        {"name": "B", "position": [1.5, 0], "layer": 3, "components": [{"type": "BoxCollider"}]},
+        {"name": "C", "position": [6, 0], "components": [{"type": "BoxCollider"}]}]})");
+    ASSERT_TRUE(h.loaded()) << h.error();
+    plat::PhysicsWorld& w = h.scene().physics();
+    std::vector<plat::Collider*> found;
+    w.overlapCircle({0.5f, 0}, 1.2f, found);
+    ASSERT_EQ(found.size(), 2u);
+    w.overlapCircle({0.5f, 0}, 1.2f, found, 1u << 3);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->gameObject()->name, "B");
+    EXPECT_EQ(w.overlapPoint({6.2f, 0.2f})->gameObject()->name, "C");
+    EXPECT_EQ(w.overlapPoint({3, 3}), nullptr);
+    const plat::RaycastHit hit = w.raycast({-3, 0}, {1, 0}, 10);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit.collider->gameObject()->name, "A");
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+    EXPECT_FALSE(w.raycast({-3, 0}, {1, 0}, 2));
+}
+
+TEST(PhysicsWorld, AHingeSwitchedOffLetsGoAndSwitchedOnHoldsAgain) {
+    SceneHarness h(R"({"objects": [
+        {"name": "Weight", "position": [0, 5], "components": [{"type": "RigidBody"}, {"type": "BoxCollider", "size": [0.5, 0.5]},
+            {"type": "HingeJoint", "anchor": [0, 0.25]}]}]})");
+    ASSERT_TRUE(h.loaded()) << h.error();
+    auto* weight = h.object("Weight");
+    h.runFor(0.5);
+    EXPECT_NEAR(weight->transform().position().y, 5, 0.05f) << "hung on the world";
+    weight->getComponent<plat::HingeJoint>()->setEnabled(false);
+    h.runFor(0.5);
+    EXPECT_LT(weight->transform().position().y, 4.0f) << "falls once released";
+}
+
+TEST(PhysicsWorld, GravityStaysAsLastSetAcrossScenes) {
+    {
+        SceneHarness h(R"({"objects": []})");
+        plat::PhysicsWorld::setGravity({0, 0});
+    }
+    plat::Scene next("next", 0);
+    EXPECT_EQ(plat::PhysicsWorld::gravity(), plat::Vec2(0, 0));
+    plat::PhysicsWorld::setGravity({0, -9.81f});
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PhysicsWorld, ShapesAndJointsBox2dCannotTakeAreLeftOutWithALogLine) {
+    SceneHarness h(R"({"objects": [
+        {"name": "Poly", "components": [{"type": "RigidBody"}, {"type": "PolygonCollider",
+            "paths": [[[0, 0], [1, 0], [0, 0]], [[0, 0], [1, 0], [2, 0]], [[0, 0], [1, 0], [0, 1]]]}]},
+        {"name": "Self", "components": [{"type": "RigidBody"}, {"type": "BoxCollider"}, {"type": "HingeJoint", "connectedBody": "Self"}]},
+        {"name": "Huge", "scale": [3e38, 3e38], "components": [{"type": "RigidBody"}, {"type": "BoxCollider"}]},
+        {"name": "HugeCircle", "components": [{"type": "RigidBody"}, {"type": "CircleCollider", "radius": 3e38}]}]})");
+    ASSERT_TRUE(h.loaded()) << h.error();
+    h.frames(10);
+    EXPECT_EQ(h.get<plat::PolygonCollider>("Poly")->fixtures().size(), 1u) << "only the triangle has an area";
+    EXPECT_TRUE(plat::Log::contains("polygon collider on Poly: a path has no area (points repeat or lie on one line); left out"));
+    EXPECT_TRUE(plat::Log::contains("hinge on Self: it is connected to its own body; left out"));
+    EXPECT_TRUE(plat::Log::contains("collider on Huge: its size or place is too large for the physics world; left out"));
+    EXPECT_TRUE(plat::Log::contains("collider on HugeCircle: its size or place is too large for the physics world; left out"));
+    EXPECT_FALSE(h.get<plat::HingeJoint>("Self")->isConnected());
+}
+
+}  // namespace
