@@ -94,7 +94,7 @@ TEST(ShopPanelSet, OpensOverAHiddenGameAndClosingRefreshesBothCounters) {
 }
 
 TEST(SceneLoaders, LoadByIndexWithAnInterstitialOnlyThroughButtonMainAndOnlyForAnExistingScene) {
-    // The test scene stands at index 1 of the real build list (menu 0, arena 1).
+    // The test scene stands at index 1 of the real build list (menu 0, arena 1, then the other modes).
     struct Load {
         const char* name;
         void (*press)(SceneHarness&);
@@ -108,9 +108,9 @@ TEST(SceneLoaders, LoadByIndexWithAnInterstitialOnlyThroughButtonMainAndOnlyForA
          "scenes/menu.json", 0},
         {"Menu_Main.Restart", [](SceneHarness& h) { h.get<Menu_Main>("Loaders")->Restart(); }, true,
          "scenes/arena.json", 0},
-        {"Menu_Main.NextLevel past the last",
+        {"Menu_Main.NextLevel to a scene whose file is missing",
          [](SceneHarness& h) { h.get<Menu_Main>("Loaders")->NextLevel(); }, true, "test", 0,
-         "there is no scene 2 to load (the game has 2)"},
+         "cannot load scene 2: scenes/sandbox.json: cannot read the file"},
         {"Button_Main.Load(0)", [](SceneHarness& h) { h.get<Button_Main>("Loaders")->Load(0); }, true,
          "scenes/menu.json", 1},
         {"Button_Main.Reload", [](SceneHarness& h) { h.get<Button_Main>("Loaders")->Reload(); }, true,
@@ -118,7 +118,7 @@ TEST(SceneLoaders, LoadByIndexWithAnInterstitialOnlyThroughButtonMainAndOnlyForA
         {"Button_Main.Load(1), no AdService", [](SceneHarness& h) { h.get<Button_Main>("Loaders")->Load(1); },
          false, "scenes/arena.json", 0},
         {"Button_Main.Load(99)", [](SceneHarness& h) { h.get<Button_Main>("Loaders")->Load(99); }, true,
-         "test", 0, "there is no scene 99 to load (the game has 2)"},
+         "test", 0, "there is no scene 99 to load (the game has 18)"},
     };
     for (const Load& l : loads) {
         const std::string ads =

@@ -107,7 +107,7 @@ const BrokenScene kBrokenScenes[] = {
          return std::string("missing asset \"sprites/arena/crate.svg\"");
      }},
     {"a scene index outside the build list",
-     [](AssetsCopy&) { return std::string("scene index 9 is not in the build list"); }, 9},
+     [](AssetsCopy&) { return std::string("scene index 99 is not in the build list"); }, 99},
 };
 
 }  // namespace

@@ -10,7 +10,12 @@ from menu_texts import LANGUAGE_NAMES, T, day  # noqa: E402
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 LOOKS = ["dummy", "boxer", "zombie", "robot", "ninja", "boxy", "knight"]
 
-SCENES = ["menu.json", "arena.json"]
+# The build list: the index of a scene is its place here. Slingshot level n is scene n + 4, and the
+# slicing game comes right after the last level.
+SLINGSHOT_LEVELS = 12
+SCENES = (["menu.json", "arena.json", "sandbox.json", "level_select.json", "stickman.json"]
+          + [f"level_{n:02d}.json" for n in range(1, SLINGSHOT_LEVELS + 1)]
+          + ["slicing.json"])
 PANELS = "Systems/Panels"
 
 
