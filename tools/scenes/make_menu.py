@@ -69,7 +69,7 @@ def title(key, icon, x=0, width=560):
 
 
 def feature_button(name, key, icon, op, x):
-    return ui(name, [200, 170], (x, -140), children=[
+    return ui(name, [200, 170], (x, -152), children=[
         ui(f"{name}Button", [124, 124], (0, 22), components=[image("sprites/ui/button_round.svg"),
                                                      button(bind(PANELS, "MainMenu_Button", op))],
            children=[ui("Icon", [84, 84], (0, 4), components=[image(icon)])]),
@@ -88,17 +88,35 @@ def language_chips():
     return ui("Languages", [0, 0], stretch=True, children=chips)
 
 
+# The other modes, by scene index; each goes through Button_Main like the arena's own way back.
+MODES = [("Sandbox", "sandbox", "button_orange", 2), ("Levels", "levels", "button_blue", 3),
+         ("Stickman", "stickman", "button_orange", 4), ("Slicing", "slicing", "button_blue", SCENES.index("slicing.json"))]
+MODE_SIZE, MODE_GAP = (146, 60), 10
+
+
+def mode_buttons():
+    row_width = len(MODES) * MODE_SIZE[0] + (len(MODES) - 1) * MODE_GAP
+    buttons = []
+    for i, (name, key, art, scene) in enumerate(MODES):
+        x = -row_width / 2 + MODE_SIZE[0] / 2 + i * (MODE_SIZE[0] + MODE_GAP)
+        buttons.append(ui(name, list(MODE_SIZE), (x, 0), components=[
+            image(f"sprites/ui/{art}.svg"), button(bind("Systems/Navigation", "Button_Main", "Load", scene))],
+            children=[label("Label", key, [MODE_SIZE[0] - 22, 40], (0, 3), 26, outline=3)]))
+    return ui("Modes", [row_width, MODE_SIZE[1]], (60, -34), children=buttons)
+
+
 def main_page():
     return ui("Main", [0, 0], stretch=True, children=[
-        ui("Title", [700, 130], (60, -60), anchor=(0.5, 1), components=[text("RAGROOM", 104, "#ffd23f", outline=6)]),
-        label("Subtitle", "subtitle", [620, 46], (60, -208), 32, anchor=(0.5, 1)),
-        ui("PlayArena", [360, 104], (60, 30), components=[
+        ui("Title", [700, 130], (60, -50), anchor=(0.5, 1), components=[text("RAGROOM", 104, "#ffd23f", outline=6)]),
+        label("Subtitle", "subtitle", [620, 46], (60, -188), 32, anchor=(0.5, 1)),
+        ui("PlayArena", [360, 96], (60, 56), components=[
             image("sprites/ui/button_green.svg"), button(bind("Systems/Navigation", "Menu_Main", "LoadScene", 1))],
            children=[label("Label", "arena", [300, 72], (0, 4), 46, outline=3)]),
+        mode_buttons(),
         feature_button("Shop", "shop", "sprites/menu/icon_shop.svg", "Open_Shop", 60 - 220),
         feature_button("Wheel", "wheel", "sprites/menu/icon_wheel.svg", "Open_VortuneWell", 60),
         feature_button("Daily", "daily", "sprites/menu/icon_calendar.svg", "Open_dailyReward", 60 + 220),
-        ui("MascotButton", [300, 420], (-370, -40), components=[button(bind("Mascot", "animScript", "FunkAnimSwitch", 0.0))]),
+        ui("MascotButton", [250, 420], (-370, -40), components=[button(bind("Mascot", "animScript", "FunkAnimSwitch", 0.0))]),
         language_chips(),
     ])
 
@@ -454,7 +472,7 @@ def menu():
     ])
     systems = obj("Systems", [comp("PhysicsSettings", ignoreLayerPairs=[[WHEEL_LAYER, layer] for layer in range(16)
                                                                         if layer != WHEEL_LAYER])], [
-        obj("Navigation", [comp("Menu_Main")]),
+        obj("Navigation", [comp("Menu_Main"), comp("Button_Main")]),
         obj("Panels", [comp("MainMenu_Button", Shop=SHOP, Main="Canvas/Main", FortuneWell=WHEEL, DailiReward=DAILY)]),
         obj("Languages", [comp("LanguageManager")]),
         obj("DailyCredit", [comp("ClaimRewards")]),
