@@ -5,8 +5,10 @@
 #include <SDL_ttf.h>
 
 #include <CLI/CLI.hpp>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,6 +25,7 @@
 #include "platform/text/NumberFormat.h"
 #include "platform/core/Random.h"
 #include "platform/render/Renderer.h"
+#include "platform/store/SaveNotice.h"
 #include "platform/store/SaveStore.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
@@ -151,24 +154,54 @@ void useDeviceLanguage(const std::string& code) {
     plat::NumberFormat::setCulture(device.empty() ? "en" : device.icuName());
 }
 
+// NaN passes every range check (no comparison with it is true), so finiteness is checked first.
+const CLI::Validator kFinite(
+    [](const std::string& text) {
+        double value = 0;
+        return CLI::detail::lexical_cast(text, value) && std::isfinite(value) ? std::string()
+                                                                               : "not a finite number: " + text;
+    },
+    "FINITE");
+
+const CLI::Validator kNotADirectory(
+    [](const std::string& path) {
+        std::error_code ec;
+        return std::filesystem::is_directory(path, ec) ? "names a directory, not a file: " + path : std::string();
+    },
+    "FILE");
+
+void quitSdl() {
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+// The latest clock the game accepts: the last second of the year 9999.
+constexpr double kLatestClock = 253402300799.0;
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Options opt;
+    std::string error;
     CLI::App cli{"Ragroom: a ragdoll arena and more"};
     cli.add_option("--scene", opt.scene, "scene index to start with (0 is the main menu)");
     cli.add_option("--assets", opt.assets, "assets folder");
     cli.add_option("--save", opt.save, "save file (default: the user's data folder)");
     cli.add_flag("--headless", opt.headless, "run with no window");
-    cli.add_option("--frames", opt.frames, "run this many frames, then quit");
-    cli.add_option("--dt", opt.dt, "fixed frame time in seconds (default: real time)")->check(CLI::Range(0.0001, 1.0));
+    cli.add_option("--frames", opt.frames, "run this many frames, then quit (-1: until the window is closed)")
+        ->check(CLI::Range(-1L, std::numeric_limits<long>::max()));
+    cli.add_option("--dt", opt.dt, "fixed frame time in seconds (default: real time)")
+        ->check(kFinite)
+        ->check(CLI::Range(0.0001, 1.0));
     cli.add_option("--seed", opt.seed, "seed of the random source");
-    cli.add_option("--replay", opt.replay, "JSON Lines file of timed input events");
+    cli.add_option("--replay", opt.replay, "JSON Lines file of timed input events")->check(kNotADirectory);
     cli.add_option("--screenshot", opt.screenshot, "PNG file of the last frame");
     cli.add_option("--log-file", opt.logFile, "also write the log to this file");
     cli.add_option("--commit-log", opt.commitLog, "append \"frame N money M\" to this file after every save commit");
     cli.add_flag("--print-state", opt.printState, "print a hash of every body's position at exit");
-    cli.add_option("--now", opt.now, "the clock of this run, in seconds since 1970-01-01 UTC")->check(CLI::NonNegativeNumber);
+    cli.add_option("--now", opt.now, "the clock of this run, in seconds since 1970-01-01 UTC")        ->check(kFinite)
+        ->check(CLI::Range(0.0, kLatestClock));
     cli.add_option("--ads", opt.ads, "ad service: local (house ads), scripted (outcomes from the replay) or none")
         ->check(CLI::IsMember({"local", "scripted", "none"}));
     cli.add_option("--lang", opt.lang, "the device language of this run (de, ja, pt_BR, ...); C means none");
@@ -198,7 +231,25 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot open the commit log %s\n", opt.commitLog.c_str());
         return 1;
     }
-    plat::SaveStore::shared().open(opt.save.empty() ? defaultSavePath() : opt.save);
+    // A broken replay is refused before anything starts, so nothing needs shutting down.
+    Replay replay;
+    if (!opt.replay.empty() && !replay.load(opt.replay, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        quitSdl();
+        return 2;
+    }
+
+    const std::string savePath = opt.save.empty() ? defaultSavePath() : opt.save;
+    plat::SaveStore::shared().open(savePath);
+    if (plat::SaveStore::shared().heldByAnotherGame()) {
+        // Two copies on one save would each write their own balance over the other's.
+        const std::string message = "The save file " + savePath +
+                                    " is in use by another copy of Ragroom. Close that one first, then start again.";
+        std::fprintf(stderr, "%s\n", message.c_str());
+        if (!opt.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ragroom", message.c_str(), nullptr);
+        quitSdl();
+        return 3;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) plat::Audio::open();
 
     SDL_Window* window = nullptr;
@@ -225,16 +276,10 @@ int main(int argc, char** argv) {
     }
 
     plat::Engine& engine = plat::Engine::instance();
-    std::string error;
     if (!engine.init(error) || !engine.loadSceneNow(opt.scene, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
+        engine.shutdown();
         plat::SaveStore::shared().close();
-        return 2;
-    }
-
-    Replay replay;
-    if (!opt.replay.empty() && !replay.load(opt.replay, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
         return 2;
     }
 
@@ -245,6 +290,8 @@ int main(int argc, char** argv) {
         renderer.draw(*engine.scene());
         if (plat::Scene* kept = engine.keptScene()) renderer.drawInterfaceLayer(*kept);
         if (plat::AdsManager* ads = plat::Ads::current()) renderer.drawAds(*ads);
+        if (plat::SaveStore::shared().writesFailing())
+            renderer.drawSaveNotice(plat::SaveNotice::line(plat::SaveNotice::languageOfPlayer()));
         if (!opt.screenshot.empty() && opt.frames >= 0 && frame == opt.frames - 1) {
             if (!renderer.saveScreenshot(opt.screenshot)) plat::Log::errorf("cannot write screenshot {}", opt.screenshot);
         }

@@ -29,6 +29,8 @@ void _ScoreUpdateCounter_Kr::passToLabel(int value) {
 
 void _ScoreUpdateCounter::SetValue() {
     a = plat::SaveStore::shared().getInt(balanceKey());
+    // Nothing the game does takes a balance below 0, so a negative one came from outside: say so.
+    if (a < 0) plat::Log::warnf("saved balance \"{}\" is negative: {}", balanceKey(), a);
     plat::UiInputField* field = inputField.get();
     if (!field) {
         plat::Log::warnf("{}: no input field is set; the counter cannot be refreshed", gameObject()->path());

@@ -7,11 +7,16 @@
 #include "platform/core/Log.h"
 #include "platform/store/SaveStore.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
 
 void InstaniateWeapon::awake() { instance = plat::Ref<InstaniateWeapon>(this); }
 
 void InstaniateWeapon::update() {
+    // While the game is paused (the ad break's countdown sets the time scale to 0) the spawn's
+    // short game-time wait never ends, so every tap would wait and all of them would land in the
+    // one frame time resumes: a paused game spawns nothing.
+    if (plat::Time::timeScale() == 0) return;
     if (plat::SaveStore::shared().getInt("Activate") == 0 && plat::Input::pointerDown() && !isGun) startSequence(num());
 }
 

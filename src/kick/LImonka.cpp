@@ -24,14 +24,35 @@ void LImonka::Explosion() {
         if (!c->isAlive()) continue;
         plat::SceneObject* o = c->gameObject();
         if (!o->getComponent<plat::RigidBody>()) continue;
+        const bool fragment = isFragment(*o);
         if (o->tag == "Player")
             if (PlayerKick* target = PlayerKick::instance.get()) target->setHealth(target->Health() - static_cast<float>(damag));
         pushAway(*o, here.xy(), forceExplosion, 1);
-        for (int i = 0; i < 4; ++i) scene()->spawn(LimonkaObj, here, 0);
+        if (fragment) continue;  // pushed, but never split into more fragments
+        for (int i = 0; i < 4; ++i) throwFragment(here);
     }
     if (plat::Animator* a = anim.get()) a->setEnabled(true);
     isExpl = true;
     scene()->destroy(gameObject(), 1);
+}
+
+bool LImonka::isFragment(const plat::SceneObject& o) {
+    for (const auto& f : fragments_)
+        if (f == &o) return true;
+    return false;
+}
+
+size_t LImonka::liveFragments() {
+    std::erase_if(fragments_, [](const plat::Ref<plat::SceneObject>& f) { return !f; });
+    return fragments_.size();
+}
+
+void LImonka::throwFragment(plat::Vec3 at) {
+    while (liveFragments() >= kMaxLiveFragments) {
+        scene()->destroy(fragments_.front().get());
+        fragments_.pop_front();
+    }
+    if (plat::SceneObject* f = scene()->spawn(LimonkaObj, at, 0)) fragments_.emplace_back(f);
 }
 
 RAGROOM_TYPE(LImonka) {

@@ -1,12 +1,21 @@
 #pragma once
 // The grenade: damages the target without paying, and throws out four fragments for every body
-// it pushes.
+// it pushes. Fragments are not bodies a grenade turns into more fragments, and only a bounded
+// number of them live at once (the oldest go first), so grenades exploding together cannot
+// multiply them without end.
+#include <cstddef>
+#include <deque>
+
 #include "platform/render/Animator.h"
 #include "platform/core/Script.h"
 #include "platform/core/Template.h"
 
 class LImonka : public plat::Script {
 public:
+    // Enough for a few grenades on the whole ragdoll at once; each live fragment is a body with
+    // contacts, and thousands of them froze the arena.
+    static constexpr size_t kMaxLiveFragments = 96;
+
     float radio = 2;
     float forceExplosion = 500;
     float timeBtwshots = 2;
@@ -17,8 +26,15 @@ public:
     void start() override;
     void update() override;
 
+    // Fragments of every grenade that are still alive, oldest first.
+    static size_t liveFragments();
+
 private:
     plat::Sequence startExplosion();
     void Explosion();
+    static bool isFragment(const plat::SceneObject& o);
+    void throwFragment(plat::Vec3 at);
     bool isExpl = false;
+
+    static inline std::deque<plat::Ref<plat::SceneObject>> fragments_;
 };

@@ -12,9 +12,9 @@ void ScoreManagers::UpdateText() {
     plat::SaveStore& store = plat::SaveStore::shared();
     const int32_t a = store.getInt("Damage");
     const int32_t b = store.getInt("money");
-    store.setInt("money", plat::wrapAdd(a, b));
+    store.setInt("money", plat::saturatingAdd(a, b));
     if (_ScoreUpdateCounter* counter = _ScoreUpdateCounter::instance.get()) counter->SetValue();
-    store.setInt("+moneyOnGame", plat::wrapAdd(store.getInt("+moneyOnGame"), a));
+    store.setInt("+moneyOnGame", plat::saturatingAdd(store.getInt("+moneyOnGame"), a));
     store.deleteKey("Damage");
 }
 

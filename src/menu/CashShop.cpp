@@ -24,7 +24,7 @@ void CashShop::Buy(int Money_Id) {
         if (plat::UiScrollbar* bar = scroll.get()) bar->setValue(1.0f);
         return;
     }
-    store.setInt("money", plat::wrapAdd(store.getInt("money"), Reward_money[static_cast<size_t>(Money_Id)]));
+    store.setInt("money", plat::saturatingAdd(store.getInt("money"), Reward_money[static_cast<size_t>(Money_Id)]));
     store.setInt("Kristall", crystals - cost);
 }
 
@@ -39,7 +39,7 @@ void CashShop::VideoAds_for_150() {
 
 void CashShop::PlussMoney() {
     SaveStore& store = SaveStore::shared();
-    store.setInt("money", plat::wrapAdd(store.getInt("money"), kVideoCoins));
+    store.setInt("money", plat::saturatingAdd(store.getInt("money"), kVideoCoins));
 }
 
 RAGROOM_TYPE(CashShop) {

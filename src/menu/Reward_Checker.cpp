@@ -14,7 +14,7 @@ namespace {
 plat::SaveStore& store() { return plat::SaveStore::shared(); }
 
 void payFourHundred() {
-    store().setInt("money", plat::wrapAdd(store().getInt("money"), 400));
+    store().setInt("money", plat::saturatingAdd(store().getInt("money"), 400));
     if (_ScoreUpdateCounter* coins = _ScoreUpdateCounter::instance.get()) coins->SetValue();
     if (Pers_Controller* characters = Pers_Controller::instance.get()) characters->ClosePanel();
     store().setInt("+400_Reward", 0);

@@ -36,10 +36,10 @@ void CalendarClaimCredit::OnClaimPrizeDailyRewards(int day) {
     Log::info(record->unit);
     Log::info(std::to_string(record->amount));
     if (record->amount == kCrystalBonusAmount) {
-        store.setInt("Kristall", plat::wrapAdd(store.getInt("Kristall"), kCrystalBonus));
+        store.setInt("Kristall", plat::saturatingAdd(store.getInt("Kristall"), kCrystalBonus));
         Log::info("+Kristall");
     }
-    store.setInt("money", plat::wrapAdd(store.getInt("money"), record->amount));
+    store.setInt("money", plat::saturatingAdd(store.getInt("money"), record->amount));
     store.save();
 }
 

@@ -32,10 +32,10 @@ void ClaimRewards::OnClaimPrizeDailyRewards(int day) {
     Log::info(record->unit);
     Log::info(std::to_string(record->amount));
     if (record->unit == "Cristall") {
-        store.setInt("Kristall", plat::wrapAdd(store.getInt("Kristall"), record->amount));
+        store.setInt("Kristall", plat::saturatingAdd(store.getInt("Kristall"), record->amount));
         Log::info("+Kristall");
     } else if (record->unit == "Coins") {
-        store.setInt("money", plat::wrapAdd(store.getInt("money"), record->amount));
+        store.setInt("money", plat::saturatingAdd(store.getInt("money"), record->amount));
     } else if (record->unit == "Shotgun") {
         store.setString("BuyObg_Prem1", "");
     } else if (record->unit == "Boxy man") {

@@ -120,7 +120,7 @@ void FortuneWell_V2::onTriggerStay(plat::Collider& other) {
         if (tag != prize.tag) continue;
         SaveStore& store = SaveStore::shared();
         if (prize.balanceKey)
-            store.setInt(prize.balanceKey, plat::wrapAdd(store.getInt(prize.balanceKey), prize.amount));
+            store.setInt(prize.balanceKey, plat::saturatingAdd(store.getInt(prize.balanceKey), prize.amount));
         if (prize.presenceKey) store.setString(prize.presenceKey, "");
         if (prize.logLine) Log::info(prize.logLine);
         takeReward(prize.id);

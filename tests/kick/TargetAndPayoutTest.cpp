@@ -1,9 +1,12 @@
 // The target's health and death, the payout hand-off and the round end.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "kick/ArenaFixture.h"
 #include "kick/PlayerKick.h"
 #include "kick/ScoreManagers.h"
+#include "support/LogHas.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/core/Time.h"
 #include "platform/ui/UiSlider.h"
@@ -82,6 +85,23 @@ TEST(Payout, MissingDamagePaysNothingAndAStaleInstanceIsHarmless) {
     EXPECT_FALSE(ScoreManagers::instance);
     payCoins(5);  // a weapon outliving its arena finds no payout
     EXPECT_EQ(store().getInt("money"), 0);
+}
+
+// The top of the 32-bit range holds; a wrap would show the player a huge negative balance. A balance
+// that is already negative (not something the game writes) is logged when the counter shows it.
+TEST(Payout, ABalanceAtTheTopStaysThereAndANegativeOneIsLogged) {
+    SceneHarness h(arenaFixture());
+    store().setInt("money", std::numeric_limits<int32_t>::max() - 3);
+    h.frame();
+    payCoins(5);
+    payCoins(5);
+    EXPECT_EQ(store().getInt("money"), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(store().getInt("+moneyOnGame"), 10);
+
+    store().setInt("money", -40);
+    payCoins(5);
+    EXPECT_EQ(store().getInt("money"), -35);
+    EXPECT_TRUE(logHas("saved balance \"money\" is negative: -35"));
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 
 #include "kick/ArenaFixture.h"
 #include "kick/Bullets.h"
+#include "kick/InstaniateWeapon.h"
+#include "kick/LImonka.h"
 #include "kick/PlayerKick.h"
 #include "kick/ShootGun.h"
 #include "kick/WeaponKick.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/core/Time.h"
 
 namespace {
 
@@ -132,6 +135,52 @@ TEST(Explosives, ThePushBombOnlyPushesAndTheGrenadeThrowsFourFragmentsPerBody) {
     h.runFor(1.9);
     // The crate and the grenade's own body are the two bodies in reach.
     EXPECT_EQ(countNamed(h.scene(), "Fragment"), 8);
+}
+
+// Grenades that go off together must not turn each other's fresh fragments into more fragments.
+TEST(Explosives, GrenadesGoingOffTogetherSplitOnlyBodiesThatAreNotFragments) {
+    SceneHarness h(arenaFixture());
+    h.frame();
+    for (int i = 0; i < 2; ++i)
+        h.scene().spawn(load("templates/grenade.json"), {-6, 6, 0}, 0)->getComponent<plat::RigidBody>()->setGravityScale(0);
+    h.runFor(1.9);
+    // Each grenade finds the two grenades in reach; the first one's eight fragments are pushed
+    // by the second but not split.
+    EXPECT_EQ(countNamed(h.scene(), "Fragment"), 16);
+}
+
+TEST(Explosives, LiveFragmentsAreCappedAndTheOldestGoFirst) {
+    SceneHarness h(arenaFixture());
+    h.frame();
+    for (int i = 0; i < 6; ++i)
+        h.scene().spawn(load("templates/grenade.json"), {0.3f, 3, 0}, 0)->getComponent<plat::RigidBody>()->setGravityScale(0);
+    h.frame();
+    h.runFor(1.85);
+    EXPECT_EQ(countNamed(h.scene(), "Fragment"), static_cast<int>(LImonka::kMaxLiveFragments));
+    EXPECT_EQ(LImonka::liveFragments(), LImonka::kMaxLiveFragments);
+    // A fragment flying into the target hurts it but pays nothing, as the grenade itself.
+    EXPECT_EQ(store().getInt("money"), 0);
+    EXPECT_LT(PlayerKick::instance->Health(), 100);
+}
+
+// The ad break's countdown pauses the game; taps on the arena meanwhile spawn nothing, then or later.
+TEST(Explosives, TapsWhileTheGameIsPausedSpawnNothing) {
+    SceneHarness h(arenaFixture());
+    h.frame();
+    h.get<InstaniateWeapon>("Systems/Spawner")->indexWeapon = 4;
+    plat::Time::setTimeScale(0);
+    for (int i = 0; i < 6; ++i) {
+        SceneHarness::press(fixtureScreenX(-6), fixtureScreenY(6));
+        h.frames(2);
+        SceneHarness::release(fixtureScreenX(-6), fixtureScreenY(6));
+        h.frames(16);
+    }
+    plat::Time::setTimeScale(1);
+    h.frames(5);
+    EXPECT_EQ(countNamed(h.scene(), "Grenade"), 0);
+    SceneHarness::press(fixtureScreenX(-6), fixtureScreenY(6));
+    h.frames(3);
+    EXPECT_EQ(countNamed(h.scene(), "Grenade"), 1) << "a tap in play still throws";
 }
 
 TEST(Explosives, ABombWithNothingAroundStillExplodesAndGoes) {

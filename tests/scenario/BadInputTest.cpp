@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <regex>
+#include <thread>
 
 #include "scenario/ArenaRun.h"
 #include "scenario/AssetsCopy.h"
@@ -247,4 +250,51 @@ TEST(BadInput, SlotButtonsPassingASlotThatDoesNotExistAreLoggedAndChangeNothing)
     }
     EXPECT_TRUE(knifePaidFirst);
     EXPECT_TRUE(rocketPaidLater);
+}
+
+// Values no run can use are refused before anything starts, with a message naming the option; a
+// replay that cannot be read stops the game cleanly, sanitizer-clean, from the menu scene too.
+TEST(BadInput, CommandLineValuesThatMakeNoSenseAreRefusedCleanly) {
+    TempDir dir("ragroom-args");
+    std::ofstream(dir.file("broken.jsonl")) << "{\"t\": 0.5, \"pointer\": \n";
+    struct Case {
+        std::vector<std::string> args;
+        const char* said;
+    };
+    const std::vector<Case> cases = {
+        {{"--now", "nan"}, "--now: not a finite number: nan"},
+        {{"--now", "1e30"}, "--now: Value 1e30 not in range"},
+        {{"--dt", "nan"}, "--dt: not a finite number: nan"},
+        {{"--frames", "-2"}, "--frames: Value -2 not in range -1"},
+        {{"--replay", dir.path().string()}, "--replay: names a directory, not a file"},
+        {{"--replay", dir.file("missing.jsonl")}, "missing.jsonl: cannot read the replay"},
+        {{"--replay", dir.file("broken.jsonl")}, "broken.jsonl:1:"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"--scene", "0", "--headless", "--frames", "5", "--save", dir.file("save.db")};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const GameResult result = runGame(args);
+        SCOPED_TRACE(c.said);
+        EXPECT_TRUE(result.exited() && result.exitCode != 0) << result.describe();
+        EXPECT_NE(result.err.find(c.said), std::string::npos) << result.err;
+        EXPECT_EQ(result.err.find("Sanitizer"), std::string::npos) << result.err;
+    }
+}
+
+// One game per save: a second copy started on the same file says so and leaves it alone.
+TEST(BadInput, ASecondGameOnTheSameSaveRefusesWithAClearMessage) {
+    TempDir dir("ragroom-twice");
+    const std::string save = dir.file("save.db");
+    GameProcess first({"--scene", "0", "--headless", "--frames", "100000", "--dt", "0.0166667", "--save", save,
+                       "--log-file", dir.file("first.txt")});
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (std::chrono::steady_clock::now() < until &&
+           readBytes(dir.file("first.txt")).find("scene 0 loaded") == std::string::npos)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(first.running());
+
+    const GameResult second = runGame({"--scene", "0", "--headless", "--frames", "5", "--save", save});
+    EXPECT_TRUE(second.exited() && second.exitCode == 3) << second.describe();
+    EXPECT_NE(second.err.find("is in use by another copy of Ragroom"), std::string::npos) << second.err;
+    EXPECT_TRUE(first.running()) << "the first game plays on";
 }

@@ -74,7 +74,7 @@ def templates():
         comp("RigidBody", mass=0.1, gravityScale=0.3),
         comp("CircleCollider", radius=0.1),
         sprite("sprites/weapons/fragment.svg", 20, 20, order=31),
-        comp("BulletHell", lifetime=1.2, distance=0.4, damage=2, scoreDecrease=1),
+        comp("BulletHell", lifetime=1.2, distance=0.4, damage=2, scoreDecrease=0),  # fragments pay nothing, as the grenade
     ])
     t["grenade"] = obj("Grenade", [
         comp("RigidBody", mass=0.8),

@@ -1,5 +1,6 @@
 #pragma once
 // Small value types shared by the whole engine layer and the scripts.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -58,6 +59,14 @@ inline int32_t wrapAdd(int32_t a, int32_t b) {
 }
 inline int32_t wrapSub(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+
+// 32-bit addition that stops at the ends of the range: a balance at the top stays there instead of
+// wrapping to a large negative number on the next payout.
+inline int32_t saturatingAdd(int32_t a, int32_t b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
 }
 
 // Rounds to the nearest whole number, halves to even (10.5 -> 10, 11.5 -> 12).

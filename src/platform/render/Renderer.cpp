@@ -412,6 +412,7 @@ namespace {
 
 const Color kAdInk{0.114f, 0.137f, 0.251f, 1};
 const Color kAdWhite{1, 1, 1, 1};
+const Color kNoticeRed{0.72f, 0.16f, 0.18f, 0.96f};
 const Color kAdDim{0.05f, 0.06f, 0.14f, 0.78f};
 const Color kAdGold{1.0f, 0.79f, 0.2f, 1};
 const std::string kAdTitle = "RAGROOM";
@@ -428,6 +429,15 @@ void Renderer::drawAds(const AdsManager& ads) {
     const AdsCopy& copy = AdsCopy::forLanguage(ads.language());
     for (const auto& view : ads.visibleBanners()) drawAdBanner(*view, copy);
     if (ads.showing() != AdKind::None) drawAdCard(ads, copy);
+}
+
+void Renderer::drawSaveNotice(const std::string& line) {
+    if (!sdl_) return;
+    const float w = std::min(static_cast<float>(Screen::width()) - 24, 900.0f);
+    const Rect r{(static_cast<float>(Screen::width()) - w) * 0.5f, 10, w, 46};
+    fillRounded(r, 12, kAdInk);
+    fillRounded({r.x + 3, r.y + 3, r.w - 6, r.h - 6}, 9, kNoticeRed);
+    drawText({r.x + 14, r.y, r.w - 28, r.h}, line, 18, true, kAdWhite, 0, kAdInk, TextAlign::Center, true);
 }
 
 Rect Renderer::drawAdPill(Rect r, const std::string& label, int px) {

@@ -7,10 +7,15 @@
 #include <ctime>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
+#include <charconv>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "platform/core/Log.h"
 
@@ -61,9 +66,73 @@ int runOnce(sqlite3_stmt* stmt) {
     return rc;
 }
 
-bool isBusy(int rc) {
+// Only these say the file itself is damaged. Everything else (a full disk, an I/O error, a
+// read-only file or file system, a directory in the way, a lock) is a fault of the device or the
+// path, and the file must be kept exactly as it is.
+bool isDamage(int rc) {
     const int primary = rc & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+constexpr const char* kCreateSetAside =
+    "CREATE TABLE IF NOT EXISTS set_aside(key TEXT, kind TEXT, value, reason TEXT, at TEXT)";
+
+// A read-only URI for a path, with the characters that URIs give a meaning escaped.
+std::string readOnlyUri(const std::string& path, bool immutable) {
+    std::string uri = "file:";
+    for (const char c : path) {
+        if (c == '%' || c == '?' || c == '#')
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else
+            uri += c;
+    }
+    return uri + (immutable ? "?mode=ro&immutable=1" : "?mode=ro");
+}
+
+const char* kindName(const SaveStore::Value& v) {
+    return std::holds_alternative<int32_t>(v) ? "an int" : std::holds_alternative<float>(v) ? "a float" : "a string";
+}
+
+std::string shown(const SaveStore::Value& v) {
+    if (const auto* i = std::get_if<int32_t>(&v)) return std::to_string(*i);
+    if (const auto* f = std::get_if<float>(&v)) return fmt::format("{}", *f);
+    return "\"" + std::get<std::string>(v) + "\"";
+}
+
+// A whole number in the text, all of it, within 32 bits; or a decimal number, cut toward zero.
+std::optional<int32_t> intFromText(std::string_view text) {
+    int64_t whole = 0;
+    const char* end = text.data() + text.size();
+    if (auto [p, ec] = std::from_chars(text.data(), end, whole); ec == std::errc() && p == end) {
+        if (whole < std::numeric_limits<int32_t>::min() || whole > std::numeric_limits<int32_t>::max()) return std::nullopt;
+        return static_cast<int32_t>(whole);
+    }
+    double d = 0;
+    if (auto [p, ec] = std::from_chars(text.data(), end, d); ec == std::errc() && p == end && std::isfinite(d) &&
+                                                             d >= -2147483648.0 && d < 2147483648.0)
+        return static_cast<int32_t>(d);
+    return std::nullopt;
+}
+
+std::optional<int32_t> asInt(const SaveStore::Value& v) {
+    if (const auto* f = std::get_if<float>(&v)) {
+        const double d = static_cast<double>(*f);
+        if (std::isfinite(d) && d >= -2147483648.0 && d < 2147483648.0) return static_cast<int32_t>(d);
+        return std::nullopt;
+    }
+    if (const auto* s = std::get_if<std::string>(&v)) return intFromText(*s);
+    return std::get<int32_t>(v);
+}
+
+std::optional<float> asFloat(const SaveStore::Value& v) {
+    if (const auto* i = std::get_if<int32_t>(&v)) return static_cast<float>(*i);
+    if (const auto* s = std::get_if<std::string>(&v)) {
+        float f = 0;
+        const char* end = s->data() + s->size();
+        if (auto [p, ec] = std::from_chars(s->data(), end, f); ec == std::errc() && p == end) return f;
+        return std::nullopt;
+    }
+    return std::get<float>(v);
 }
 
 std::string utcStamp() {
@@ -186,13 +255,20 @@ bool SaveStore::open(const std::string& path) {
     values_.clear();
 
     path_ = path;
+    heldElsewhere_ = false;
     std::string whyNot;
     OpenFailure failure = OpenFailure::none;
     std::error_code ec;
     const fs::path parent = fs::path(path).parent_path();
     if (!parent.empty() && !fs::is_directory(parent, ec) && !fs::create_directories(parent, ec) && ec) {
         whyNot = fmt::format("cannot create its folder {}: {}", parent.string(), ec.message());
-        failure = OpenFailure::unusable;
+        failure = OpenFailure::fault;
+    } else if (!lockAgainstOtherGames(path)) {
+        heldElsewhere_ = true;
+        Log::errorf("save file {} is in use by another copy of the game; this one does not touch it", path);
+        values_ = std::move(before);
+        path_.clear();
+        return false;
     } else {
         failure = openFile(path, whyNot);
     }
@@ -208,17 +284,30 @@ bool SaveStore::open(const std::string& path) {
             failure = openFile(path, whyNot);
         } else {
             whyNot += "; could not move it aside: " + whyNotMoved;
-            failure = OpenFailure::unusable;  // leave the file as it is for someone to look at
+            failure = OpenFailure::fault;  // leave the file as it is for someone to look at
         }
     }
 
     if (failure != OpenFailure::none) {
-        Log::errorf("cannot use save file {} ({}); keeping the store in memory only", path, whyNot);
-        values_ = std::move(before);
-        path_.clear();
+        // The file is kept exactly as it is; the game plays on from what could be read of it and
+        // writes everything once the file can be written again.
+        const bool read = fs::exists(path, ec) && readWhatCan(path);
+        Log::errorf("cannot write save file {} ({}); {}, progress is kept in memory and saved once the file can be "
+                    "written",
+                    path, whyNot, read ? fmt::format("read {} keys from it", values_.size()) : "nothing could be read");
+        layOver(before);
+        writeFault_ = true;
+        retryTicks_ = 0;
         return false;
     }
+    layOver(before);
+    Log::infof("save file {}: loaded {} keys", path, values_.size());
+    return true;
+}
 
+// Memory held the previous file's keys plus changes made while no file took them; only the changes
+// carry over onto what was just loaded.
+void SaveStore::layOver(std::map<std::string, Value, std::less<>>& before) {
     for (const auto& [key, written] : dirtyKeys_) {
         if (!written) {
             values_.erase(key);
@@ -226,8 +315,62 @@ bool SaveStore::open(const std::string& path) {
             values_.insert_or_assign(key, std::move(it->second));
         }
     }
-    Log::infof("save file {}: loaded {} keys", path, values_.size());
+}
+
+// A read-only look at a file that cannot be written. The immutable form reads the main file even
+// where SQLite cannot make its shared-memory file (a read-only folder, a directory at a path it
+// needs); it skips the WAL, which such a fault makes unreadable anyway.
+bool SaveStore::readWhatCan(const std::string& path) {
+    for (const bool immutable : {false, true}) {
+        const std::string uri = readOnlyUri(path, immutable);
+        if (sqlite3_open_v2(uri.c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+            sqlite3_extended_result_codes(db_, 1);
+            std::string whyNot;
+            const bool read = loadAll(whyNot) == OpenFailure::none;
+            closeDb();
+            if (read) return true;
+        } else {
+            closeDb();
+        }
+    }
+    values_.clear();
+    return false;
+}
+
+void SaveStore::retryWritable() {
+    auto before = std::move(values_);
+    values_.clear();
+    std::string whyNot;
+    if (openFile(path_, whyNot) != OpenFailure::none) {
+        values_ = std::move(before);
+        return;
+    }
+    layOver(before);
+    writeFault_ = false;
+    Log::infof("save file {}: writing works again; saving every change kept meanwhile", path_);
+}
+
+bool SaveStore::lockAgainstOtherGames(const std::string& path) {
+    if (lockFd_ >= 0) return true;
+    // A lock file of its own: closing any descriptor of the save file itself would drop SQLite's
+    // own locks on it.
+    const std::string lockPath = path + "-lock";
+    int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return true;  // a folder that cannot be written: no copy can write the save either
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        return !held;
+    }
+    lockFd_ = fd;
     return true;
+}
+
+void SaveStore::unlock() {
+    if (lockFd_ < 0) return;
+    ::close(lockFd_);  // the kernel drops the lock with it, also when the game is killed
+    lockFd_ = -1;
 }
 
 SaveStore::OpenFailure SaveStore::openFile(const std::string& path, std::string& whyNot) {
@@ -237,7 +380,7 @@ SaveStore::OpenFailure SaveStore::openFile(const std::string& path, std::string&
         // changing the very bytes that are about to be moved aside for someone to look at.
         if (db_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         closeDb();
-        return isBusy(rc) ? OpenFailure::unusable : OpenFailure::damaged;
+        return isDamage(rc) ? OpenFailure::damaged : OpenFailure::fault;
     };
     const auto errorText = [&] { return std::string(sqlite3_errmsg(db_)); };
 
@@ -302,10 +445,19 @@ SaveStore::OpenFailure SaveStore::openFile(const std::string& path, std::string&
         if (const std::string_view mode = columnText(journal.get(), 0); mode != "wal")
             Log::warnf("save file {}: journal mode is {}, not wal", path, mode);
     }
-    // Checkpoints happen when the game calls `checkpoint`, never in the middle of a frame's commit.
-    rc = sqlite3_exec(db_, "PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = 0", nullptr, nullptr, nullptr);
+    // A passive checkpoint folds the WAL back whenever it reaches the bound, and a WAL that grew
+    // past the size limit is cut back to it, so a long scene cannot fill the disk. The full
+    // checkpoints at scene load and pause still empty it.
+    rc = sqlite3_exec(db_,
+                      fmt::format("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {}; "
+                                  "PRAGMA journal_size_limit = {}",
+                                  kWalCheckpointPages, kWalCheckpointPages * 4096)
+                          .c_str(),
+                      nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, errorText());
     rc = sqlite3_exec(db_, kCreateTable, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, errorText());
+    rc = sqlite3_exec(db_, kCreateSetAside, nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, errorText());
     // The commit binds the kind from the three constants above, so the table's CHECK can never fail
     // for it. Evaluating the CHECK builds and drops a temporary table for its IN list on every row
@@ -324,6 +476,8 @@ SaveStore::OpenFailure SaveStore::openFile(const std::string& path, std::string&
         {&commit_, "COMMIT"},
         {&rollback_, "ROLLBACK"},
         {&checkpoint_, "PRAGMA wal_checkpoint(TRUNCATE)"},
+        {&setAside_,
+         "INSERT INTO set_aside(key, kind, value, reason, at) SELECT key, kind, value, ?2, ?3 FROM store WHERE key = ?1"},
     };
     for (const auto& [stmt, sql] : statements) {
         rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
@@ -331,13 +485,41 @@ SaveStore::OpenFailure SaveStore::openFile(const std::string& path, std::string&
     }
 
     const OpenFailure loaded = loadAll(whyNot);
-    if (loaded != OpenFailure::none) closeDb();
-    return loaded;
+    if (loaded != OpenFailure::none) return fail(loaded == OpenFailure::damaged ? SQLITE_CORRUPT : SQLITE_IOERR, whyNot);
+    if (!setAsideUnreadable()) return fail(sqlite3_errcode(db_), errorText());
+    return OpenFailure::none;
+}
+
+// Rows that could not be read move from `store` into `set_aside`, so nothing the game writes later
+// overwrites them and someone can still look at them.
+bool SaveStore::setAsideUnreadable() {
+    if (unreadableKeys_.empty()) return true;
+    if (runOnce(begin_) != SQLITE_DONE) return false;
+    const std::string at = utcStamp();
+    bool ok = true;
+    for (const std::string& key : unreadableKeys_) {
+        sqlite3_bind_text64(setAside_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        sqlite3_bind_text(setAside_, 2, "unreadable", -1, SQLITE_STATIC);
+        sqlite3_bind_text64(setAside_, 3, at.data(), at.size(), SQLITE_STATIC, SQLITE_UTF8);
+        sqlite3_bind_text64(delete_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        ok = ok && runOnce(setAside_) == SQLITE_DONE && runOnce(delete_) == SQLITE_DONE;
+    }
+    ok = ok && runOnce(commit_) == SQLITE_DONE;
+    if (!ok) {
+        if (!sqlite3_get_autocommit(db_)) runOnce(rollback_);
+        return false;
+    }
+    Log::warnf("save file {}: set aside {} unreadable keys in its table set_aside", path_, unreadableKeys_.size());
+    unreadableKeys_.clear();
+    return true;
 }
 
 SaveStore::OpenFailure SaveStore::loadAll(std::string& whyNot) {
+    unreadableKeys_.clear();
     Statement rows(db_, "SELECT key, kind, value FROM store");
     int rc = rows.prepareResult();
+    // A file with no store table yet (read-only, so never created) holds no keys.
+    if (!rows.ok() && sqlite3_db_readonly(db_, "main") == 1 && (rc & 0xff) == SQLITE_ERROR) return OpenFailure::none;
     if (rows.ok()) {
         std::string why;
         Value value;
@@ -349,6 +531,7 @@ SaveStore::OpenFailure SaveStore::loadAll(std::string& whyNot) {
             const std::string_view key = columnText(rows.get(), 0);
             if (!decodeRow(columnText(rows.get(), 1), rows.get(), value, why)) {
                 Log::warnf("save file {}: skipped key \"{}\" ({})", path_, key, why);
+                unreadableKeys_.emplace_back(key);
                 continue;
             }
             values_.insert_or_assign(std::string(key), std::move(value));
@@ -357,7 +540,7 @@ SaveStore::OpenFailure SaveStore::loadAll(std::string& whyNot) {
     if (rc == SQLITE_DONE) return OpenFailure::none;
     whyNot = sqlite3_errmsg(db_);
     values_.clear();
-    return isBusy(rc) ? OpenFailure::unusable : OpenFailure::damaged;
+    return isDamage(rc) ? OpenFailure::damaged : OpenFailure::fault;
 }
 
 bool SaveStore::moveAside(const std::string& path, std::string& movedTo, std::string& whyNot) {
@@ -385,7 +568,7 @@ bool SaveStore::moveAside(const std::string& path, std::string& movedTo, std::st
 }
 
 void SaveStore::closeDb() {
-    for (sqlite3_stmt** stmt : {&upsert_, &delete_, &deleteAll_, &begin_, &commit_, &rollback_, &checkpoint_}) {
+    for (sqlite3_stmt** stmt : {&upsert_, &delete_, &deleteAll_, &begin_, &commit_, &rollback_, &checkpoint_, &setAside_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
     }
@@ -394,14 +577,38 @@ void SaveStore::closeDb() {
 }
 
 void SaveStore::close() {
-    if (!db_) return;
-    commitIfChanged();
-    closeDb();
+    if (writeFault_) retryWritable();  // one last try, so a fault that is gone by now loses nothing
+    if (db_) {
+        commitIfChanged();
+        closeDb();
+    }
+    unlock();
     path_.clear();
     commitFailing_ = false;
+    writeFault_ = false;
+}
+
+// The row the file holds under a key that now gets a value of another kind is copied to
+// `set_aside` by the next commit, before the new value overwrites it.
+void SaveStore::noteKindChange(const std::string& key, size_t newKind) {
+    const auto it = values_.find(key);
+    if (it != values_.end() && it->second.index() != newKind) kindChanged_.insert(key);
+}
+
+void SaveStore::logCrossKindRead(const std::string& key, const Value& value, const char* wanted, bool readable) const {
+    if (!crossKindLogged_.insert(key).second) return;
+    if (readable) {
+        Log::warnf("save key \"{}\" holds {} ({}); read as {} of the same number", key, kindName(value), shown(value),
+                   wanted);
+    } else {
+        Log::errorf("save key \"{}\" holds {} ({}) that is no number; read as the default, and the value is set "
+                    "aside before anything overwrites it",
+                    key, kindName(value), shown(value));
+    }
 }
 
 void SaveStore::setInt(const std::string& key, int32_t value) {
+    noteKindChange(key, 0);
     assign(values_, key, value);
     dirtyKeys_[key] = true;
 }
@@ -409,11 +616,16 @@ void SaveStore::setInt(const std::string& key, int32_t value) {
 int32_t SaveStore::getInt(const std::string& key, int32_t fallback) const {
     const auto it = values_.find(key);
     if (it == values_.end()) return fallback;
-    const auto* value = std::get_if<int32_t>(&it->second);
-    return value ? *value : fallback;
+    if (const auto* value = std::get_if<int32_t>(&it->second)) return *value;
+    // The game writes each key with one kind; another kind is a hand edit or an older writer.
+    // A number is still that number: a balance must not read as 0 and then be overwritten.
+    const std::optional<int32_t> number = asInt(it->second);
+    logCrossKindRead(key, it->second, "an int", number.has_value());
+    return number.value_or(fallback);
 }
 
 void SaveStore::setFloat(const std::string& key, float value) {
+    noteKindChange(key, 1);
     assign(values_, key, value);
     dirtyKeys_[key] = true;
 }
@@ -421,11 +633,14 @@ void SaveStore::setFloat(const std::string& key, float value) {
 float SaveStore::getFloat(const std::string& key, float fallback) const {
     const auto it = values_.find(key);
     if (it == values_.end()) return fallback;
-    const auto* value = std::get_if<float>(&it->second);
-    return value ? *value : fallback;
+    if (const auto* value = std::get_if<float>(&it->second)) return *value;
+    const std::optional<float> number = asFloat(it->second);
+    logCrossKindRead(key, it->second, "a float", number.has_value());
+    return number.value_or(fallback);
 }
 
 void SaveStore::setString(const std::string& key, const std::string& value) {
+    noteKindChange(key, 2);
     assign(values_, key, value);
     dirtyKeys_[key] = true;
 }
@@ -446,9 +661,16 @@ void SaveStore::deleteKey(const std::string& key) {
     dirtyKeys_[key] = false;
 }
 
-void SaveStore::save() { commit(true); }
+void SaveStore::save() {
+    if (writeFault_) retryWritable();
+    commit(true);
+}
 
 void SaveStore::commitIfChanged() {
+    if (writeFault_ && ++retryTicks_ >= kRetryWritableEvery) {
+        retryTicks_ = 0;
+        retryWritable();
+    }
     if (dirtyKeys_.empty()) return;
     commit(false);
 }
@@ -461,6 +683,16 @@ void SaveStore::commit(bool fullSync) {
 
     int rc = runOnce(begin_);
     bool ok = rc == SQLITE_DONE;
+    if (ok && !kindChanged_.empty()) {
+        const std::string at = utcStamp();
+        for (auto it = kindChanged_.begin(); ok && it != kindChanged_.end(); ++it) {
+            sqlite3_bind_text64(setAside_, 1, it->data(), it->size(), SQLITE_STATIC, SQLITE_UTF8);
+            sqlite3_bind_text(setAside_, 2, "overwritten by another kind", -1, SQLITE_STATIC);
+            sqlite3_bind_text64(setAside_, 3, at.data(), at.size(), SQLITE_STATIC, SQLITE_UTF8);
+            rc = runOnce(setAside_);
+            ok = rc == SQLITE_DONE;
+        }
+    }
     for (auto it = dirtyKeys_.begin(); ok && it != dirtyKeys_.end(); ++it) {
         const std::string& key = it->first;
         const auto value = values_.find(key);
@@ -501,6 +733,7 @@ void SaveStore::commit(bool fullSync) {
         if (commitFailing_) Log::infof("save file {}: writing works again", path_);
         commitFailing_ = false;
         dirtyKeys_.clear();
+        kindChanged_.clear();
         if (commitListener_) commitListener_(*this);
         return;
     }
@@ -510,6 +743,9 @@ void SaveStore::commit(bool fullSync) {
                     dirtyKeys_.size(), whyNot);
     }
     commitFailing_ = true;
+    // A full disk may be the WAL's own doing: folding it back into the file and cutting it frees
+    // what it held for the next try.
+    sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
 void SaveStore::checkpoint() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <variant>
 #include <vector>
@@ -34,15 +35,25 @@ public:
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
 
-    // Opens (or creates) the file and loads every key. A file that cannot be read or fails its
-    // integrity check is moved aside next to itself (never deleted), the reason is logged, and the
-    // store starts empty on a fresh file. Returns false only when no file could be used at all; the
-    // store then keeps working in memory.
+    // Opens (or creates) the file and loads every key. Only a damaged file (SQLite finds it corrupt
+    // or not a database, or it fails its integrity check) is moved aside next to itself (never
+    // deleted), the reason is logged, and the store starts empty on a fresh file.
+    // A fault of the device or the path (full disk, I/O error, read-only file or file system, a
+    // directory in the way) leaves the file exactly as it is: the store reads what it can, keeps
+    // every change in memory, retries writing now and then (`writesFailing` says so meanwhile) and
+    // writes every change once it can. Returns false when the file cannot be written now.
+    // A file already opened by another running copy of the game is not used at all: `open` returns
+    // false and `heldByAnotherGame` is true.
     bool open(const std::string& path);
     void close();
     const std::string& path() const { return path_; }
     // Where a damaged file was moved to by the last `open`, empty when nothing was moved.
     const std::string& movedAsidePath() const { return movedAside_; }
+    // True when another running copy of the game holds the file named by the last `open`.
+    bool heldByAnotherGame() const { return heldElsewhere_; }
+    // True while changes are not reaching the file (it could not be opened for writing, or the last
+    // commit failed); the game shows the player that progress is not being saved.
+    bool writesFailing() const { return writeFault_ || commitFailing_; }
 
     void setInt(const std::string& key, int32_t value);
     int32_t getInt(const std::string& key, int32_t fallback = 0) const;
@@ -52,15 +63,22 @@ public:
     std::string getString(const std::string& key, const std::string& fallback = "") const;
     bool hasKey(const std::string& key) const;
     void deleteKey(const std::string& key);
-    // Writes every pending change now, with a full sync.
+    // Writes every pending change now, with a full sync (and tries the file again first when it
+    // could not be written).
     void save();
 
     // End of frame, app pause and quit: one transaction with every change since the last commit.
     // Does nothing when nothing changed.
     void commitIfChanged();
     bool hasPendingChanges() const { return !dirtyKeys_.empty(); }
-    // Writes the WAL back into the main file; called at moments the game chooses (scene load, pause).
+    // Writes the WAL back into the main file and empties it; called at moments the game chooses
+    // (scene load, pause). Between them the WAL is folded back passively whenever it reaches
+    // `kWalCheckpointPages`, so it stays bounded however long a scene is played.
     void checkpoint();
+    static constexpr int kWalCheckpointPages = 1000;
+    // While the file cannot be written, every this many commits (about a second of frames) it is
+    // tried again.
+    static constexpr int kRetryWritableEvery = 60;
     // Called after every commit that reached the file, so a crash test can record what the file must
     // hold from then on. One listener; an empty function removes it.
     void setCommitListener(std::function<void(const SaveStore&)> listener) { commitListener_ = std::move(listener); }
@@ -71,12 +89,20 @@ public:
     void clearAll();
 
 private:
-    // Why a file could not be used. A damaged file is moved aside; an unusable one (held by another
-    // copy of the game, or in a folder that cannot be made) is left exactly where it is.
-    enum class OpenFailure { none, damaged, unusable };
+    // Why a file could not be used. A damaged file is moved aside; a fault of the device or path,
+    // and a file held by another copy of the game, leave it exactly where it is.
+    enum class OpenFailure { none, damaged, fault, heldElsewhere };
 
     OpenFailure openFile(const std::string& path, std::string& whyNot);
     OpenFailure loadAll(std::string& whyNot);
+    bool readWhatCan(const std::string& path);
+    void layOver(std::map<std::string, Value, std::less<>>& before);
+    void retryWritable();
+    bool lockAgainstOtherGames(const std::string& path);
+    void unlock();
+    bool setAsideUnreadable();
+    void noteKindChange(const std::string& key, size_t newKind);
+    void logCrossKindRead(const std::string& key, const Value& value, const char* wanted, bool readable) const;
     bool moveAside(const std::string& path, std::string& movedTo, std::string& whyNot);
     void commit(bool fullSync);
     void closeDb();
@@ -94,7 +120,18 @@ private:
     sqlite3_stmt* commit_ = nullptr;
     sqlite3_stmt* rollback_ = nullptr;
     sqlite3_stmt* checkpoint_ = nullptr;
+    sqlite3_stmt* setAside_ = nullptr;
     bool commitFailing_ = false;  // a failed commit is logged once, not on every retried frame
+    bool writeFault_ = false;     // the file could not be opened for writing; retried now and then
+    bool heldElsewhere_ = false;
+    int retryTicks_ = 0;
+    int lockFd_ = -1;
+    // Rows that could not be read, moved from `store` into `set_aside` once the file is writable.
+    std::vector<std::string> unreadableKeys_;
+    // Keys whose value changed kind in memory: the old row is copied to `set_aside` before the
+    // commit overwrites it.
+    std::set<std::string, std::less<>> kindChanged_;
+    mutable std::set<std::string, std::less<>> crossKindLogged_;
     std::function<void(const SaveStore&)> commitListener_;
 };
 

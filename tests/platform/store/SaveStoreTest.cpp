@@ -166,8 +166,11 @@ TEST_F(SaveStoreTest, DefaultsKindChangesAndDeletes) {
         EXPECT_FALSE(store.hasKey("missing"));
 
         store.setString("coins", "12");
-        EXPECT_EQ(store.getInt("coins", -1), -1);
-        EXPECT_EQ(store.getFloat("coins", 2.5f), 2.5f);
+        EXPECT_EQ(store.getInt("coins", -1), 12) << "a number of another kind is still that number";
+        EXPECT_EQ(store.getFloat("coins", 2.5f), 12.0f);
+        store.setString("name", "Ann");
+        EXPECT_EQ(store.getInt("name", -1), -1);
+        store.deleteKey("name");
         store.setInt("coins", 12);  // a new kind replaces the old value
         EXPECT_EQ(store.getString("coins", "none"), "none");
         EXPECT_EQ(store.getInt("coins"), 12);
@@ -233,7 +236,8 @@ TEST_F(SaveStoreTest, FileReadsPlainlyWithTheSqliteShell) {
               (std::vector<std::vector<std::string>>{
                   {"table", "store",
                    "CREATE TABLE store(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN "
-                   "('int','float','string')), value)"}}));
+                   "('int','float','string')), value)"},
+                  {"table", "set_aside", "CREATE TABLE set_aside(key TEXT, kind TEXT, value, reason TEXT, at TEXT)"}}));
     EXPECT_EQ(file.rows("SELECT key, kind, typeof(value), value FROM store ORDER BY key"),
               (std::vector<std::vector<std::string>>{{"coins", "int", "integer", "-3"},
                                                      {"name", "string", "text", "Bob"},
@@ -295,6 +299,73 @@ TEST_F(SaveStoreTest, RowsOfTheWrongKindAreSkippedAndTheRestKept) {
     for (const char* bad : {"int.as.text", "int.too.big", "float.as.blob", "float.too.big", "string.as.int", "mystery"})
         EXPECT_TRUE(logHas("skipped key \""s + bad + "\"")) << bad;
     EXPECT_FALSE(logHas("is damaged"));
+    // What could not be read is kept, out of the way of anything the game writes under those keys.
+    store.setInt("int.as.text", 1);
+    store.close();
+    Sql file(savePath());
+    EXPECT_EQ(file.rows("SELECT key, kind, quote(value) FROM set_aside ORDER BY key"),
+              (std::vector<std::vector<std::string>>{{"float.as.blob", "float", "X'01'"},
+                                                     {"float.too.big", "float", "1.0e+300"},
+                                                     {"int.as.text", "int", "'12'"},
+                                                     {"int.too.big", "int", "4294967296"},
+                                                     {"mystery", "bool", "1"},
+                                                     {"string.as.int", "string", "5"}}));
+    EXPECT_EQ(file.one("SELECT value FROM store WHERE key = 'int.as.text'"), "1");
+}
+
+// A balance written with another kind (a hand edit, an older writer) is read as its number, and a
+// value that is no number is kept aside before the game's next write replaces it.
+TEST_F(SaveStoreTest, ABalanceOfAnotherKindIsReadAsItsNumberOrKeptAside) {
+    struct Case {
+        const char* kind;
+        const char* value;  // SQL literal
+        int32_t reads;
+        const char* logged;
+    };
+    for (const Case& c : {Case{"string", "'1000'", 1000, "holds a string (\"1000\"); read as an int"},
+                          Case{"float", "1000.0", 1000, "holds a float (1000); read as an int"},
+                          Case{"string", "'lots'", 0, "holds a string (\"lots\") that is no number"}}) {
+        SCOPED_TRACE(std::string(c.kind) + " " + c.value);
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        Log::clearRecent();
+        {
+            Sql file(savePath());
+            file.exec("CREATE TABLE store(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN "
+                      "('int','float','string')), value)");
+            file.exec("INSERT INTO store VALUES ('money', '"s + c.kind + "', " + c.value + ")");
+        }
+        {
+            SaveStore store;
+            ASSERT_TRUE(store.open(savePath()));
+            const int32_t money = store.getInt("money");
+            EXPECT_EQ(money, c.reads);
+            EXPECT_TRUE(logHas("save key \"money\" "s + c.logged));
+            store.setInt("money", money + 5);
+        }
+        Sql file(savePath());
+        EXPECT_EQ(file.rows("SELECT kind, value FROM store"), (std::vector<std::vector<std::string>>{{"int", std::to_string(c.reads + 5)}}));
+        EXPECT_EQ(file.one("SELECT kind || ' ' || quote(value) FROM set_aside WHERE key = 'money'"), std::string(c.kind) + " " + c.value);
+    }
+}
+
+// With no checkpoint between them (no scene load, no pause), thousands of frames' commits must not
+// grow the WAL without bound.
+TEST_F(SaveStoreTest, TheWalStaysBoundedOverALongScene) {
+    SaveStore store;
+    ASSERT_TRUE(store.open(savePath()));
+    uintmax_t largest = 0;
+    for (int frame = 0; frame < 2500; ++frame) {
+        for (int k = 0; k < 4; ++k) store.setString("key" + std::to_string(k), std::string(900, static_cast<char>('a' + frame % 26)));
+        store.commitIfChanged();
+        largest = std::max(largest, fs::file_size(savePath() + "-wal"));
+    }
+    const uintmax_t bound = static_cast<uintmax_t>(SaveStore::kWalCheckpointPages + 16) * (4096 + 24) + 32;
+    EXPECT_LE(largest, bound);
+    store.close();
+    SaveStore reopened;
+    ASSERT_TRUE(reopened.open(savePath()));
+    EXPECT_EQ(reopened.getString("key0"), std::string(900, static_cast<char>('a' + 2499 % 26)));
 }
 
 struct DamagedCase {
@@ -393,8 +464,60 @@ TEST_F(SaveStoreTest, FileHeldByAnotherConnectionIsLeftAlone) {
     EXPECT_FALSE(store.open(savePath()));
     EXPECT_TRUE(store.movedAsidePath().empty());
     EXPECT_EQ(readBytes(savePath()), bytes);
-    EXPECT_TRUE(logHas("cannot use save file " + savePath()));
+    EXPECT_TRUE(logHas("cannot write save file " + savePath()));
+    EXPECT_EQ(store.getInt("coins"), 3) << "what could be read is played on";
+    EXPECT_TRUE(store.writesFailing());
     holder.exec("COMMIT");
+}
+
+// One game per save: a second copy must not play on the same file and overwrite the first's coins.
+TEST_F(SaveStoreTest, ASecondGameOnTheSameFileIsRefusedAndTouchesNothing) {
+    SaveStore first;
+    ASSERT_TRUE(first.open(savePath()));
+    first.setInt("money", 17760);
+    first.save();
+
+    SaveStore second;
+    EXPECT_FALSE(second.open(savePath()));
+    EXPECT_TRUE(second.heldByAnotherGame());
+    EXPECT_FALSE(second.hasKey("money"));
+    second.setInt("money", 8880);
+    second.close();
+    EXPECT_TRUE(logHas("save file " + savePath() + " is in use by another copy of the game"));
+    EXPECT_EQ(Sql(savePath()).one("SELECT value FROM store WHERE key = 'money'"), "17760");
+
+    first.close();
+    SaveStore later;
+    EXPECT_TRUE(later.open(savePath())) << "the lock goes with the game that held it";
+    EXPECT_FALSE(later.heldByAnotherGame());
+}
+
+// A fault of the path, not of the file: the good save stays where it is, is read, and gets every
+// change once the fault is gone.
+TEST_F(SaveStoreTest, ADirectoryAtTheWalPathLeavesTheSaveInPlaceAndItIsSavedOnceItGoes) {
+    {
+        SaveStore store;
+        ASSERT_TRUE(store.open(savePath()));
+        store.setInt("money", 1000);
+    }
+    const std::string bytes = readBytes(savePath());
+    fs::create_directory(savePath() + "-wal");
+
+    SaveStore store;
+    EXPECT_FALSE(store.open(savePath()));
+    EXPECT_TRUE(store.movedAsidePath().empty());
+    EXPECT_EQ(readBytes(savePath()), bytes);
+    EXPECT_EQ(store.getInt("money"), 1000);
+    EXPECT_TRUE(store.writesFailing());
+    store.setInt("money", 1005);
+    for (int i = 0; i < SaveStore::kRetryWritableEvery; ++i) store.commitIfChanged();
+    EXPECT_TRUE(store.writesFailing()) << "still in the way";
+
+    fs::remove(savePath() + "-wal");
+    for (int i = 0; i < SaveStore::kRetryWritableEvery; ++i) store.commitIfChanged();
+    EXPECT_FALSE(store.writesFailing());
+    EXPECT_TRUE(logHas("writing works again"));
+    EXPECT_EQ(Sql(savePath()).one("SELECT value FROM store WHERE key = 'money'"), "1005");
 }
 
 // Changes made while no file could be used are not lost: the next file that opens receives them.
@@ -404,7 +527,7 @@ TEST_F(SaveStoreTest, UnusablePathKeepsWorkingInMemory) {
 
     SaveStore store;
     EXPECT_FALSE(store.open(badPath));
-    EXPECT_TRUE(logHas("cannot use save file " + badPath));
+    EXPECT_TRUE(logHas("cannot write save file " + badPath));
     store.setInt("coins", 5);
     store.setString("name", "Ann");
     store.commitIfChanged();
