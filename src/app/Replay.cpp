@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "platform/render/Screen.h"
+#include "platform/ui/UiButton.h"
 #include "platform/ui/UiEvents.h"
 
 using nlohmann::json;
@@ -96,13 +97,43 @@ bool Replay::tap(const std::string& name, plat::Scene& scene) {
     } else {
         return false;
     }
-    const float x = screen.x, y = static_cast<float>(plat::Screen::height()) - screen.y;
+    pressAndReleaseLater(screen.x, static_cast<float>(plat::Screen::height()) - screen.y);
+    return true;
+}
+
+void Replay::pressAndReleaseLater(float x, float y) {
     plat::Input::pushPointerMove(x, y);
     plat::Input::pushPointer(true, x, y);
     releasePending_ = true;
     releaseX_ = x;
     releaseY_ = y;
-    return true;
+}
+
+// The press goes where a player's finger would, and the interface decides inside the frame what it
+// hits; the log says when that will not be the named button.
+void Replay::pressButton(const Event& e, plat::Scene& scene) {
+    plat::UiButton* button = plat::UiEvents::buttonNamed(scene, e.what);
+    if (!button) {
+        plat::Log::warnf("replay at {:.2f} s: no button \"{}\" on screen", e.t, e.what);
+        return;
+    }
+    const plat::Vec2 at = plat::UiEvents::pressPoint(*button);
+    const float width = static_cast<float>(plat::Screen::width()), height = static_cast<float>(plat::Screen::height());
+    if (!button->gameObject()->activeInHierarchy() || at.x < 0 || at.y < 0 || at.x > width || at.y > height) {
+        plat::Log::warnf("button \"{}\" is not on screen; the click is ignored", e.what);
+        return;
+    }
+    const plat::UiButton* top = plat::UiEvents::buttonAt(scene, at.x, height - at.y);
+    if (plat::Ads::covering())
+        plat::Log::warnf("replay at {:.2f} s: an ad covers \"{}\"", e.t, e.what);
+    else if (!button->enabled() || !button->interactable)
+        plat::Log::warnf("replay at {:.2f} s: button \"{}\" is not interactable", e.t, e.what);
+    else if (top && top != button)
+        plat::Log::warnf("replay at {:.2f} s: button \"{}\" is covered by \"{}\"", e.t, e.what,
+                         top->gameObject()->name);
+    else if (!top)
+        plat::Log::warnf("replay at {:.2f} s: button \"{}\" is covered (cut off by a mask)", e.t, e.what);
+    pressAndReleaseLater(at.x, at.y);
 }
 
 void Replay::finishAd(const Event& e) {
@@ -121,8 +152,8 @@ void Replay::feed(double now, plat::Scene* scene) {
         releasePending_ = false;
     }
     while (next_ < events_.size() && events_[next_].t <= now + 1e-9) {
-        // One tap per frame: a second one waits until the first one's release went out.
-        if (events_[next_].kind == "tap" && releasePending_) break;
+        // One tap or button press per frame: a second one waits until the first one's release went out.
+        if ((events_[next_].kind == "tap" || events_[next_].kind == "button") && releasePending_) break;
         const Event& e = events_[next_++];
         if (e.kind == "pointer") {
             if (e.what == "move") plat::Input::pushPointerMove(e.x, e.y);
@@ -136,12 +167,8 @@ void Replay::feed(double now, plat::Scene* scene) {
             finishAd(e);
         } else if (!scene) {
             plat::Log::warnf("replay at {:.2f} s: no scene for \"{}\"", e.t, e.what);
-        } else if (e.kind == "button" && plat::Ads::covering()) {
-            // As for a player: nothing under an ad can be pressed until the ad is closed.
-            plat::Log::warnf("replay at {:.2f} s: an ad covers \"{}\"", e.t, e.what);
         } else if (e.kind == "button") {
-            if (!plat::UiEvents::clickByName(*scene, e.what))
-                plat::Log::warnf("replay at {:.2f} s: no button \"{}\" on screen", e.t, e.what);
+            pressButton(e, *scene);
         } else if (e.kind == "tap") {
             if (!tap(e.what, *scene)) plat::Log::warnf("replay at {:.2f} s: no object \"{}\" to tap", e.t, e.what);
         }

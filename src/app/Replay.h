@@ -2,7 +2,8 @@
 // Timed input from a JSON Lines file, one event per line, times in seconds from the start:
 //   {"t":0.5,"pointer":"down","x":640,"y":360}   screen pixels, origin top-left ("down", "up", "move")
 //   {"t":1.0,"tap":"ObjectName"}                  press, and release a frame later, on that object
-//   {"t":1.2,"button":"ObjectName"}               click that interface button
+//   {"t":1.2,"button":"ObjectName"}               press and release at that button's centre, as a
+//                                                 player clicks it (whatever is drawn over it takes the press)
 //   {"t":2.0,"key":"space","down":true}
 //   {"t":3.0,"ad":"complete"}                     the ad on screen runs to its end ("close": cut it)
 #include <string>
@@ -15,7 +16,7 @@ class Scene;
 class Replay {
 public:
     bool load(const std::string& path, std::string& error);
-    // Hands every event that is due at `now` to the input layer (or clicks the button).
+    // Hands every event that is due at `now` to the input layer.
     void feed(double now, plat::Scene* scene);
     bool finished() const { return next_ >= events_.size() && !releasePending_; }
     double lastEventTime() const { return events_.empty() ? 0 : events_.back().t; }
@@ -29,6 +30,8 @@ private:
         bool down = true;
     };
     bool tap(const std::string& name, plat::Scene& scene);
+    void pressButton(const Event& e, plat::Scene& scene);
+    void pressAndReleaseLater(float x, float y);
     static void finishAd(const Event& e);
 
     std::vector<Event> events_;

@@ -84,12 +84,16 @@ TEST(ArenaRound, EveryWeaponPaysWhatItsDataSaysAndTheDeathBonusComesOnceTwoPoint
     ASSERT_TRUE(result.exited() && result.exitCode == 0) << result.describe();
 
     const std::vector<std::string> log = readLogLines(run.log());
-    // Every tap on empty arena spawned one weapon: one knife, eight rockets, three explosives.
-    EXPECT_EQ(countLines(log, "ОГОНЬ=    0"), 12);
-    EXPECT_EQ(countLines(log, "ОГОНЬ1"), 12);
+    // Every press in weapon mode spawned one weapon where it went down, as the spawner does not look
+    // at the interface: on empty arena one knife, eight rockets and three explosives; under the
+    // buttons, the weapon chosen by the time the spawn comes (a slot's choice lands with its release,
+    // first): knives under Tab2 and GunSlot1, a rocket under Tab1, and under Slot7, Slot9 and Slot8
+    // the explosive each picks.
+    EXPECT_EQ(countLines(log, "ОГОНЬ=    0"), 12 + 6);
+    EXPECT_EQ(countLines(log, "ОГОНЬ1"), 12 + 6);
     EXPECT_EQ(countLines(log, "i == index"),
               5);  // the first slot at start, then rocket, bomb, grenade, push bomb
-    EXPECT_EQ(countLines(log, "Expolison"), 1);
+    EXPECT_EQ(countLines(log, "Expolison"), 2);  // the bomb by the ragdoll and the one under Slot7
 
     const std::vector<Payout> paid = payouts(log);
     const std::vector<CommitRecord> commits = readCommitLog(run.commits());

@@ -7,7 +7,6 @@
 
 #include "kick/PlayerKick.h"
 #include "platform/physics/HingeJoint.h"
-#include "platform/ui/UiEvents.h"
 #include "support/SceneHarness.h"
 
 namespace {
@@ -31,8 +30,7 @@ TEST(ArenaScene, RocketsTakeTheHealthDownUntilTheRagdollFallsApartBehindTheWinPa
     ASSERT_TRUE(arena.loaded()) << arena.error();
     arena.frames(2);
     // The round begins when a character is chosen, where the arena asks for one first.
-    plat::UiEvents::clickByName(arena.scene(), "PlayPers0");
-    arena.frames(2);
+    ASSERT_TRUE(arena.click("PlayPers0"));
     PlayerKick* target = PlayerKick::instance.get();
     ASSERT_NE(target, nullptr);
     plat::SceneObject* panel = arena.object("Canvas/WinPanel");
@@ -42,7 +40,7 @@ TEST(ArenaScene, RocketsTakeTheHealthDownUntilTheRagdollFallsApartBehindTheWinPa
     EXPECT_EQ(label(arena, "Canvas/Health/Label"), "150.00/150");
     const float hangingHeadY = head->transform().position().y;
 
-    ASSERT_TRUE(plat::UiEvents::clickByName(arena.scene(), "Slot6"));
+    ASSERT_TRUE(arena.click("Slot6"));
     // Rockets from alternating sides, a little off the target so the press grabs nothing.
     std::string lastLabelAlive;
     for (int shot = 0; shot < 16 && !target->dead; ++shot) {

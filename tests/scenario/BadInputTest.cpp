@@ -220,7 +220,9 @@ TEST(BadInput, SlotButtonsPassingASlotThatDoesNotExistAreLoggedAndChangeNothing)
 
     // Slot0 (42), then a tap: the knife of slot 0 is still chosen. Tab0 (42), then Slot6 on the
     // weapon page, which is still shown: the rocket. GunSlot0 (42) on the gun page, then a tap:
-    // still weapon mode, so a rocket flies.
+    // still weapon mode, so a rocket flies. Each press on a button spawns the weapon chosen by then
+    // under it too, as a player's does: knives under Slot0 and Tab0, rockets under Slot6, Tab2 and
+    // GunSlot0, and the rockets knock the target out.
     TempDir dir("ragroom-slots");
     const ArenaRun run{dir, "bad_slots.jsonl", 300, 1};
     std::vector<std::string> args = run.args();
@@ -233,14 +235,21 @@ TEST(BadInput, SlotButtonsPassingASlotThatDoesNotExistAreLoggedAndChangeNothing)
         EXPECT_TRUE(std::any_of(log.begin(), log.end(),
                                 [&](const std::string& l) { return l.find(said) != std::string::npos; }))
             << "nothing in the log about " << said;
-    EXPECT_EQ(countLines(log, "ОГОНЬ1"), 2);
+    EXPECT_EQ(countLines(log, "ОГОНЬ1"), 2 + 5);
     for (const std::string& line : log) EXPECT_EQ(line.find("not on screen"), std::string::npos) << line;
 
     const long long knife = templateNumber("knife", "WeaponKick", "scoreDecrease");
     const long long rocket = templateNumber("rocket", "WeaponKick", "scoreDecrease");
+    const long long deathBonus =
+        componentNumber(readAssetJson("scenes/arena.json"), "PlayerKick", "scoreDecrease").value_or(-1);
     const std::vector<CommitRecord> commits = readCommitLog(run.commits());
     bool knifePaidFirst = false, rocketPaidLater = false;
+    int bonuses = 0;
     for (const Payout& p : payouts(log)) {
+        if (p.coins == deathBonus && rocketPaidLater) {
+            ++bonuses;
+            continue;
+        }
         EXPECT_TRUE(p.coins == knife || p.coins == rocket)
             << p.coins << " coins: some other weapon was spawned";
         const bool beforeRocket =
@@ -250,6 +259,7 @@ TEST(BadInput, SlotButtonsPassingASlotThatDoesNotExistAreLoggedAndChangeNothing)
     }
     EXPECT_TRUE(knifePaidFirst);
     EXPECT_TRUE(rocketPaidLater);
+    EXPECT_LE(bonuses, 1);
 }
 
 // Values no run can use are refused before anything starts, with a message naming the option; a

@@ -19,6 +19,7 @@ struct MenuRun {
     std::vector<std::string> replay;  // JSON Lines
     int frames;
     long long now;  // --now; -1: the system clock
+    int seed = 1;   // --seed
     bool scriptedAds = false;
     std::string lang;  // --lang; empty: the device's own
     std::string name = "run";
@@ -35,6 +36,7 @@ struct MenuRun {
                                    "--dt",     "0.0166667",  "--save",     save(),     "--replay",
                                    replayFile, "--log-file", log()};
         if (now >= 0) a.insert(a.end(), {"--now", std::to_string(now)});
+        if (seed != 1) a.insert(a.end(), {"--seed", std::to_string(seed)});
         if (scriptedAds) a.insert(a.end(), {"--ads", "scripted"});
         if (!lang.empty()) a.insert(a.end(), {"--lang", lang});
         return a;

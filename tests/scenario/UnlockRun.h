@@ -120,7 +120,8 @@ struct UnlockRun {
     }
     // The replay could press the button: it was on screen, not under a panel or hidden.
     bool pressed(const std::string& button) const {
-        return !mentions("\"" + button + "\" on screen") && !mentions("\"" + button + "\" is not on screen");
+        return !mentions("\"" + button + "\" on screen") && !mentions("\"" + button + "\" is not on screen") &&
+               !mentions("\"" + button + "\" is covered");
     }
 };
 

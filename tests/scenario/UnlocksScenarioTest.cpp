@@ -73,7 +73,8 @@ TEST(UnlockScenario, AWatchedVideoUnlocksTheCharacterOrItemItWasAskedForAndACutO
     UnlockRun run;
     std::vector<std::string> events{press(0.4, "VideoPers2"), ad(0.8, "complete"),  // a character, watched
                                     press(1.2, "VideoPers3"), ad(1.5, "close"),     // another, cut short
-                                    press(1.8, "PlayPers2"),  press(2.1, "Slot2"),  // still locked: refused
+                                    press(1.8, "PlayPers2"),  press(2.1, "Slot2"),  // still locked: its lock
+                                    press(2.25, "BackCoinsGame"),                   // asks for coins
                                     press(2.4, "VideoSlot2"), ad(2.8, "complete"),  // the item, watched
                                     press(3.2, "VideoSlot1"), ad(3.5, "close"),     // another, cut short
                                     press(3.8, "Slot2")};
@@ -89,11 +90,21 @@ TEST(UnlockScenario, AWatchedVideoUnlocksTheCharacterOrItemItWasAskedForAndACutO
     EXPECT_EQ(run.logged("Rewarded_Kik=    2"), 1);
     EXPECT_EQ(run.logged("Person_Reward  =  2"), 1);
     EXPECT_EQ(run.number("Person_Reward"), 0) << "the cut video left no request behind";
-    EXPECT_EQ(run.logged("weapon slot 2 is locked; unlock it first"), 1) << "only the press before the video";
+    // The lock lies over the slot: a press there reaches the lock, not the slot, until the video.
+    EXPECT_EQ(run.logged("replay at 2.10 s: button \"Slot2\" is covered by \"LockSlot2\""), 1);
+    EXPECT_FALSE(run.mentions("replay at 3.80 s: button \"Slot2\" is")) << "the slot was open after the video";
+    EXPECT_TRUE(run.pressed("BackCoinsGame")) << "the lock asked for coins the wallet does not have";
     const long long spear = templateNumber("spear", "WeaponKick", "scoreDecrease");
-    const long long earned = run.number("+moneyOnGame");
-    EXPECT_GT(earned, 0);
-    EXPECT_EQ(earned % spear, 0) << "the spear, open at once, was thrown and hit";
+    const long long knife = templateNumber("knife", "WeaponKick", "scoreDecrease");
+    EXPECT_GT(run.number("+moneyOnGame"), 0);
+    // Until the spear is chosen, each press on a button also throws the knife of the first slot
+    // from under it, as a player's press does; after that, the spear flies.
+    bool spearHit = false;
+    for (const Payout& p : payouts(run.log)) {
+        EXPECT_TRUE(p.coins == spear || p.coins == knife) << p.coins << " coins: some other weapon was thrown";
+        spearHit |= p.coins == spear;
+    }
+    EXPECT_TRUE(spearHit) << "the spear, open at once, was thrown and hit";
 }
 
 TEST(UnlockScenario, TheFourHundredCoinVideoPaysOnlyWhenWatchedAndACutOneLeavesTheGameRunning) {
@@ -173,12 +184,15 @@ TEST(UnlockScenario, PrizeAndShopUnlocksShowOpenAndALockedCharacterCannotBeChose
                           {"BuyObg_Prem1", ""},
                           {"BuyPers3", ""}});
     run.play(
-        {press(0.3, "PlayPers4"), press(0.5, "BuyPersKr0"), press(0.6, "BuyPersKr1"), press(0.7, "BuyPers3"),
+        {press(0.3, "PlayPers4"), press(0.4, "BackCoinsChoice"), press(0.5, "BuyPersKr0"), press(0.6, "BuyPersKr1"), press(0.7, "BuyPers3"),
          press(0.9, "PlayPers3"), press(1.2, "LockGunSlot2"), press(1.3, "LockSlot4"), press(1.5, "Tab2"),
          press(1.6, "GunSlot2"), press(1.8, "Tab0"), press(1.9, "Slot4")},
         3);
     for (const char* hidden : {"BuyPersKr0", "BuyPersKr1", "BuyPers3", "LockGunSlot2", "LockSlot4"})
         EXPECT_FALSE(run.pressed(hidden)) << hidden << " is open: its lock is not on screen";
+    // The ninja's lock lies over its play button: the press opens the lock's coin panel instead.
+    EXPECT_EQ(run.logged("replay at 0.30 s: button \"PlayPers4\" is covered by \"BuyPers4\""), 1);
+    EXPECT_TRUE(run.pressed("BackCoinsChoice"));
     EXPECT_EQ(run.number("Pers_ID"), 3) << "the locked ninja was refused and the choice stayed on screen";
     EXPECT_TRUE(run.pressed("PlayPers3"));
     EXPECT_FALSE(run.mentions("slot 2 is locked"));
@@ -202,7 +216,10 @@ TEST(UnlockScenario, ACharacterBoughtInTheMenusItemShopIsOpenOnTheArenasCoinPane
     UnlockRun run;
     seedSave(run.save(), {{"Kristall", 100}});
     // The shop's entry 3 grants character 3 (its ObgTakeReward), the robot of the arena's coin panel.
-    run.play({press(0.2, "ShopButton"), press(0.5, "BuyEntry3"), press(0.8, "ShopBack"),
+    // The characters' row lies below the list's view at first: a press on the bottom of its scroll
+    // bar brings it up.
+    run.play({press(0.2, "ShopButton"), R"({"t": 0.35, "pointer": "down", "x": 1201, "y": 615})",
+              R"({"t": 0.4, "pointer": "up", "x": 1201, "y": 615})", press(0.5, "BuyEntry3"), press(0.8, "ShopBack"),
               press(1.0, "PlayArena"), press(1.4, "BuyPers3"), press(1.6, "PlayPers3")},
              2.5, false);
     EXPECT_TRUE(run.pressed("BuyEntry3"));

@@ -15,6 +15,8 @@
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Time.h"
+#include "platform/ui/UiButton.h"
+#include "platform/ui/UiEvents.h"
 
 class SceneHarness {
 public:
@@ -70,6 +72,18 @@ public:
         plat::Input::pushPointer(true, x, y);
     }
     static void release(float x, float y) { plat::Input::pushPointer(false, x, y); }
+    // A player's click on the named button: a press at its centre, a frame, the release, a frame.
+    // Whatever is drawn over the button takes the press instead; false when it is not shown.
+    bool click(const std::string& buttonName) {
+        plat::UiButton* button = plat::UiEvents::buttonNamed(*scene_, buttonName);
+        if (!button || !button->gameObject()->activeInHierarchy()) return false;
+        const plat::Vec2 at = plat::UiEvents::pressPoint(*button);
+        press(at.x, at.y);
+        frame();
+        release(at.x, at.y);
+        frame();
+        return true;
+    }
 
 private:
     plat::Scene* scene_ = nullptr;

@@ -2,27 +2,11 @@
 
 namespace plat {
 
-void Random::seed(uint64_t s) { state_ = s ^ 0x9E3779B97F4A7C15ull; }
-
-// splitmix64: tiny, fast and the same everywhere (unlike the standard distributions).
-uint32_t Random::next() {
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return static_cast<uint32_t>((z ^ (z >> 31)) >> 32);
-}
-
-float Random::value() { return static_cast<float>(next() >> 8) * (1.0f / 16777216.0f); }
-
-float Random::range(float a, float b) {
-    const float t = static_cast<float>(next() >> 8) * (1.0f / 16777215.0f);  // both ends reachable
-    return a + (b - a) * t;
-}
-
-int Random::range(int a, int b) {
-    if (b <= a) return a;
-    const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(b) - a);
-    return static_cast<int>(a + static_cast<int64_t>(next() % span));
+// The gameplay stream keeps the values it always drew for a seed; the effects stream starts from
+// the same seed moved by a fixed odd constant, so the two never walk in step.
+void Random::seed(uint64_t s) {
+    gameplay_.seed(s);
+    effects_.seed(s * 0xD1B54A32D192ED03ull + 0x8CB92BA72F3D8DD7ull);
 }
 
 }  // namespace plat

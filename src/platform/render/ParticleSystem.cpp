@@ -37,8 +37,8 @@ void ParticleSystem::emit(int count) {
     const Vec2 origin = transform().position().xy();
     for (int i = 0; i < count; ++i) {
         Particle p;
-        const float angle = direction + Random::range(-spread * 0.5f, spread * 0.5f);
-        const float speed = Random::range(speedMin, speedMax);
+        const float angle = direction + Random::effects().range(-spread * 0.5f, spread * 0.5f);
+        const float speed = Random::effects().range(speedMin, speedMax);
         p.position = origin;
         p.velocity = Vec2(speed, 0).rotated(angle);
         p.lifetime = lifetime;

@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Script.h"
+#include "platform/render/Screen.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiScrollbar.h"
 
@@ -115,17 +116,27 @@ void UiEvents::process(Scene& scene) {
     }
 }
 
-bool UiEvents::clickByName(Scene& scene, const std::string& objectName) {
+UiButton* UiEvents::buttonNamed(Scene& scene, const std::string& objectName) {
     for (SceneObject* root : scene.roots())
-        if (SceneObject* o = findNamed(*root, objectName)) {
-            if (!o->activeInHierarchy()) {
-                Log::warnf("button \"{}\" is not on screen; the click is ignored", objectName);
-                return false;
-            }
-            o->getComponent<UiButton>()->click();
-            return true;
-        }
-    return false;
+        if (SceneObject* o = findNamed(*root, objectName)) return o->getComponent<UiButton>();
+    return nullptr;
+}
+
+Vec2 UiEvents::pressPoint(const UiButton& button) {
+    const auto* rect = button.gameObject()->getComponent<RectTransform>();
+    const Vec2 centre = rect ? rect->screenRect().center() : Vec2{};
+    return {centre.x, static_cast<float>(Screen::height()) - centre.y};
+}
+
+bool UiEvents::clickByName(Scene& scene, const std::string& objectName) {
+    UiButton* button = buttonNamed(scene, objectName);
+    if (!button) return false;
+    if (!button->gameObject()->activeInHierarchy()) {
+        Log::warnf("button \"{}\" is not on screen; the click is ignored", objectName);
+        return false;
+    }
+    button->click();
+    return true;
 }
 
 void UiEvents::reset() {

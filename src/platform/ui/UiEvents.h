@@ -21,7 +21,13 @@ public:
     static void process(Scene& scene);
     // The topmost active button under a screen point, or null.
     static UiButton* buttonAt(Scene& scene, float x, float y);
-    // Clicks the button of the object with this name (replays and tests); false when none.
+    // The button of the first object with this name, shown or not; null when none.
+    static UiButton* buttonNamed(Scene& scene, const std::string& objectName);
+    // Where a player presses this button: its centre, in window pixels with the origin at the
+    // top-left (as SDL and replays give them).
+    static Vec2 pressPoint(const UiButton& button);
+    // Clicks the button of the object with this name, skipping the pointer (unit tests of what a
+    // button calls); false when none is shown. Replays and scenarios press at `pressPoint` instead.
     static bool clickByName(Scene& scene, const std::string& objectName);
     static void reset();
 
