@@ -40,6 +40,29 @@ constexpr std::array<Prize, 8> kPrizes{{
     {"Reward-8", 8, nullptr, 0, nullptr, "8"},
 }};
 
+// True when `local` (in the collider object's own frame) lies in the collider's shape.
+bool shapeHolds(const plat::Collider& c, plat::Vec2 local) {
+    const plat::Vec2 p = local - c.offset;
+    if (const auto* box = dynamic_cast<const plat::BoxCollider*>(&c))
+        return std::abs(p.x) <= box->size.x * 0.5f && std::abs(p.y) <= box->size.y * 0.5f;
+    if (const auto* circle = dynamic_cast<const plat::CircleCollider*>(&c))
+        return p.x * p.x + p.y * p.y <= circle->radius * circle->radius;
+    const auto* polygon = dynamic_cast<const plat::PolygonCollider*>(&c);
+    if (!polygon) return false;
+    for (const auto& path : polygon->paths) {
+        // A convex path holds the point when it lies on the same side of every edge.
+        bool left = false, right = false;
+        for (size_t i = 0; i < path.size(); ++i) {
+            const plat::Vec2 a = path[i], b = path[(i + 1) % path.size()];
+            const float cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+            left |= cross > 0;
+            right |= cross < 0;
+        }
+        if (path.size() >= 3 && !(left && right)) return true;
+    }
+    return false;
+}
+
 // The angle a turn starts from, as the wheel's own 0 to 360 degrees.
 float startAngle(float degrees) {
     const float a = std::fmod(degrees, 360.0f);
@@ -69,11 +92,16 @@ void FortuneWell_V2::showSpinsLeft() {
 
 void FortuneWell_V2::turn() {
     if (Curent_Turn <= 0) return;
-    Spin();
+    // Counted before the spin, which settles what it leaves (spins or the cooldown) at once.
     --Curent_Turn;
+    Spin();
     showSpinsLeft();
 }
 
+// The whole outcome of a spin (its prize, and the cooldown after the last one) goes into the store
+// in the frame the spin starts, as one commit: a kill during the spin, Back during it or a scene
+// change cannot lose the prize or the cooldown, nor leave the spin to be used again. The turning
+// wheel and the prize panel at its end only show what is already settled.
 void FortuneWell_V2::Spin() {
     _isSpinning = true;
     const int target = plat::Random::range(2000, 4200);
@@ -81,9 +109,12 @@ void FortuneWell_V2::Spin() {
     if (!circle) {
         Log::warnf("{}: FortuneWell_V2 has no wheelCircle to turn; the spin ends at once",
                    gameObject()->path());
-        spinEnd();
+        settleSpin(0);
+        spinEnd(0);
         return;
     }
+    const int prize = prizeWhereItStops(*circle, static_cast<float>(target));
+    settleSpin(prize);
     plat::Ref<plat::SceneObject> turning(circle);
     scene()->tweens().tween(
         this, startAngle(circle->transform().localRotation()), static_cast<float>(target),
@@ -92,12 +123,32 @@ void FortuneWell_V2::Spin() {
             if (plat::SceneObject* c = turning.get()) c->transform().setLocalRotation(angle);
             Log::info("dot");
         },
-        [this] { spinEnd(); });
+        [this, prize] { spinEnd(prize); });
 }
 
-void FortuneWell_V2::spinEnd() {
-    onSpinStartEvent = nullptr;
-    _isSpinning = false;
+int FortuneWell_V2::prizeWhereItStops(plat::SceneObject& circle, float stopDegrees) {
+    const plat::Collider* pointer = gameObject()->getComponent<plat::Collider>();
+    if (!pointer) {
+        Log::warnf("{}: FortuneWell_V2 has no pointer collider; no sector can win", gameObject()->path());
+        return 0;
+    }
+    // The point of the wheel that will stand under the pointer's centre once the wheel is at
+    // `stopDegrees`, found on the wheel as it stands now.
+    const plat::Vec2 tip = transform().transformPoint(pointer->offset);
+    plat::Transform& wheel = circle.transform();
+    const plat::Vec2 onWheel = wheel.inverseTransformPoint(tip).rotated(wheel.localRotation() - stopDegrees);
+    const plat::Vec2 there = wheel.transformPoint(onWheel);
+    for (plat::SceneObject* sector : wheel.children()) {
+        for (const Prize& prize : kPrizes) {
+            if (sector->tag != prize.tag) continue;
+            const plat::Collider* shape = sector->getComponent<plat::Collider>();
+            if (shape && shapeHolds(*shape, sector->transform().inverseTransformPoint(there))) return prize.id;
+        }
+    }
+    return 0;  // between sectors, or a sector without a prize tag: no prize
+}
+
+void FortuneWell_V2::settleSpin(int prize) {
     SaveStore& store = SaveStore::shared();
     if (Curent_Turn != 0) {
         store.setInt("TURN", 0);
@@ -107,25 +158,32 @@ void FortuneWell_V2::spinEnd() {
         if (timer) timer->SaveTime();
         store.setInt("TURN", 1);
         store.setFloat("TimeSave", Wait_Timer::kCooldownSeconds);
-        if (timer) timer->OnGoTime();
+        if (timer) {
+            timer->OnGoTime();
+            // The resume took the keys; they go back in this same frame, so no commit holds a
+            // running cooldown without them.
+            timer->SaveTime();
+        }
     }
+    for (const Prize& p : kPrizes) {
+        if (p.id != prize) continue;
+        if (p.balanceKey) store.setInt(p.balanceKey, plat::saturatingAdd(store.getInt(p.balanceKey), p.amount));
+        if (p.presenceKey) store.setString(p.presenceKey, "");
+        if (p.logLine) Log::info(p.logLine);
+    }
+}
+
+void FortuneWell_V2::spinEnd(int prize) {
+    onSpinStartEvent = nullptr;
+    _isSpinning = false;
+    if (prize > 0) takeReward(prize);
     turnReward = true;
 }
 
-void FortuneWell_V2::onTriggerStay(plat::Collider& other) {
-    if (!turnReward) return;
-    turnReward = false;  // the first stay after a spin decides, whatever it meets
-    const std::string& tag = other.gameObject()->tag;
-    for (const Prize& prize : kPrizes) {
-        if (tag != prize.tag) continue;
-        SaveStore& store = SaveStore::shared();
-        if (prize.balanceKey)
-            store.setInt(prize.balanceKey, plat::saturatingAdd(store.getInt(prize.balanceKey), prize.amount));
-        if (prize.presenceKey) store.setString(prize.presenceKey, "");
-        if (prize.logLine) Log::info(prize.logLine);
-        takeReward(prize.id);
-        return;
-    }
+void FortuneWell_V2::onTriggerStay(plat::Collider&) {
+    // The prize was settled when the spin started; the first stay after the spin only marks that
+    // it has been shown.
+    turnReward = false;
 }
 
 void FortuneWell_V2::takeReward(int id) {

@@ -1,6 +1,7 @@
 #pragma once
 // The menu's fortune wheel. A spin turns the wheel through a random angle with a quartic ease;
-// when it stops, the sector under the pointer decides the prize. Using the last spin starts the
+// the sector that will stop under the pointer decides the prize, settled when the spin starts and
+// shown when it stops. Using the last spin starts the
 // 12-hour cooldown of Wait_Timer; its end, or a watched video, gives one more spin.
 //
 // The object carrying this script has the pointer's trigger collider; the sectors on
@@ -23,7 +24,7 @@ class FortuneWell_V2 : public plat::Script {
     plat::Ref<plat::SceneObject> wheelCircle;
     bool _isSpinning = false;
     plat::Ref<plat::UiText> Count_Turn_Text;
-    bool turnReward = false;  // a prize is due: the next trigger-stay decides it
+    bool turnReward = false;  // set when a spin ends, cleared by the next trigger-stay
     std::vector<plat::Ref<plat::SceneObject>> Reward_panel;  // by prize id 1 ... 8
 
     void turn();
@@ -38,7 +39,11 @@ class FortuneWell_V2 : public plat::Script {
     void onTriggerStay(plat::Collider& other) override;
 
   private:
-    void spinEnd();
+    // The prize (1 ... 8) of the sector that will stand under the pointer when the wheel stops at
+    // `stopDegrees`; 0 for none.
+    int prizeWhereItStops(plat::SceneObject& circle, float stopDegrees);
+    void settleSpin(int prize);
+    void spinEnd(int prize);
     void showSpinsLeft();
 
     std::function<void()> onSpinStartEvent;

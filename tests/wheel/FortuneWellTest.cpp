@@ -62,13 +62,37 @@ TEST(FortuneWheel, TheLastSpinPaysTheSectorUnderThePointerAndStartsTheCooldown) 
         EXPECT_EQ(store.getInt("TURN"), 1);
         Wait_Timer& timer = *h.get<Wait_Timer>("Timer");
         EXPECT_TRUE(timer.Time_b);
-        EXPECT_NEAR(timer.timeValue, 43200 - 0.5, 0.1);  // the countdown ran for the frames since the stop
+        EXPECT_NEAR(timer.timeValue, 43200 - 2.5, 0.2);  // the cooldown counts from the spin's start
         wheel.ClaimReward();
         EXPECT_FALSE(h.object("Prize" + std::to_string(prize))->activeSelf());
     }
     int distinct = 0;
     for (int count : prizesSeen) distinct += count > 0;
     EXPECT_GE(distinct, 4);  // the seeds reach several sectors, so the sector test is not one lucky case
+}
+
+// The spin's outcome goes to the store in the frame it starts: the one commit at that frame's end
+// holds the prize, "TURN" and the cooldown together, so no kill between them can lose the prize.
+TEST(FortuneWheel, TheLastSpinSettlesItsPrizeAndCooldownInTheFrameItStarts) {
+    for (uint64_t seed = 1; seed <= 6; ++seed) {
+        SceneHarness h(wheelScene(0));
+        plat::Clock::set(1'700'000'000);
+        h.frame();
+        FortuneWell_V2& wheel = wheelOf(h);
+        plat::Random::seed(seed);
+        wheel.turn();
+        plat::SaveStore& store = plat::SaveStore::shared();
+        EXPECT_EQ(store.getInt("TURN"), 1);
+        EXPECT_FLOAT_EQ(store.getFloat("TimeSave", -1), 43200);
+        EXPECT_EQ(store.getString("Time"), "1700000000");
+        const int settled = store.getInt("money") + store.getInt("Kristall") + store.hasKey("BuyPers_Prem0") +
+                            store.hasKey("BuyObg_Prem0");
+        h.runFor(2.5);
+        const int prize = prizeUnderPointer(circleAngle(h));
+        EXPECT_EQ(settled > 0, prize != 8) << "seed " << seed << ": the sector it stopped on is " << prize;
+        EXPECT_EQ(store.getInt("money"), kEffects[prize].money) << "paid once, at the start";
+        EXPECT_TRUE(h.object("Prize" + std::to_string(prize))->activeSelf()) << "shown when it stops";
+    }
 }
 
 TEST(FortuneWheel, TurnsWithAQuarticEaseThroughEveryFullTurn) {
