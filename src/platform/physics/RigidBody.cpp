@@ -76,12 +76,29 @@ Vec2 RigidBody::position() const {
     return {p.x, p.y};
 }
 
+float RigidBody::rotation() const { return body_ ? body_->GetAngle() * kRad2Deg : transform().rotation(); }
+
+void RigidBody::placeAtTransform() {
+    const Transform& t = transform();
+    const Vec2 p = t.position().xy();
+    body_->SetTransform({p.x, p.y}, t.rotation() * kDeg2Rad);
+    // And again at the next physics step, so a script that switches the object on and then turns
+    // or moves it (or its parent) in the same frame gets the pose it asked for.
+    syncedVersion_ = t.version() - 1;
+}
+
 void RigidBody::onActivationChanged(bool active) {
-    if (body_) body_->SetEnabled(active && enabled());
+    if (!body_) return;
+    const bool on = active && enabled();
+    if (on && !body_->IsEnabled()) placeAtTransform();
+    body_->SetEnabled(on);
 }
 
 void RigidBody::onEnabledChanged(bool on) {
-    if (body_) body_->SetEnabled(on && gameObject()->activeInHierarchy());
+    if (!body_) return;
+    const bool live = on && gameObject()->activeInHierarchy();
+    if (live && !body_->IsEnabled()) placeAtTransform();
+    body_->SetEnabled(live);
 }
 
 }  // namespace plat

@@ -38,6 +38,9 @@ public:
     // Turns the body to `degrees` within its next physics step.
     void moveRotation(float degrees);
     Vec2 position() const;
+    // The body's angle in degrees, counter-clockwise, as the physics keeps it: not wrapped into
+    // 0..360, so a body that turned twice reads 720.
+    float rotation() const;
 
     b2Body* body() const { return body_; }
 
@@ -47,6 +50,9 @@ public:
 
 private:
     friend class PhysicsWorld;
+    // A body switched on starts where its transform is, also when an ancestor moved it while it was
+    // off (the pieces of a cut object wait hidden under the flying whole).
+    void placeAtTransform();
     b2Body* body_ = nullptr;
     unsigned syncedVersion_ = ~0u;
     bool hasRotationTarget_ = false;

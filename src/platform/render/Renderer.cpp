@@ -18,6 +18,7 @@
 #include "platform/render/Screen.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/core/Time.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/ui/UiScrollbar.h"
@@ -153,6 +154,7 @@ void Renderer::draw(Scene& scene) {
             for (const auto& c : o.components()) {
                 if (!c->enabled()) continue;
                 if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) items_.push_back({sr->sortingOrder, sr, nullptr});
+                else if (auto* tr = dynamic_cast<TrailRenderer*>(c.get())) items_.push_back({tr->sortingOrder, nullptr, nullptr, tr});
                 else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get()))
                     // A particle system on an interface element is drawn with the interface.
                     if (!ps->particles().empty() && !o.getComponent<RectTransform>())
@@ -163,6 +165,7 @@ void Renderer::draw(Scene& scene) {
                          [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
         for (const WorldItem& it : items_) {
             if (it.sprite) drawSprite(*it.sprite, *cam);
+            else if (it.trail) drawTrail(*it.trail, *cam);
             else drawParticles(*it.particles, cam);
         }
     }
@@ -218,6 +221,36 @@ void Renderer::drawParticles(const ParticleSystem& ps, const Camera* cam, Vec2 c
     }
     if (!indices_.empty())
         SDL_RenderGeometry(sdl_, tex, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
+}
+
+void Renderer::drawTrail(const TrailRenderer& trail, const Camera& cam) {
+    const auto& points = trail.points();
+    if (points.empty()) return;
+    verts_.clear();
+    indices_.clear();
+    const float H = static_cast<float>(Screen::height());
+    const float ppu = cam.pixelsPerUnit();
+    const Vec2 head = trail.transform().position().xy();
+    const size_t n = points.size() + 1;
+    auto at = [&](size_t i) { return i + 1 < n ? points[i].position : head; };
+    for (size_t i = 0; i < n; ++i) {
+        const float age = i + 1 < n ? points[i].age : 0.0f;
+        const float f = trail.time > 0 ? std::clamp(age / trail.time, 0.0f, 1.0f) : 0.0f;
+        const float half = (trail.startWidth + (trail.endWidth - trail.startWidth) * f) * 0.5f * ppu;
+        const Vec2 along = at(std::min(i + 1, n - 1)) - at(i == 0 ? 0 : i - 1);
+        const float len = along.length();
+        const Vec2 side = len > 1e-6f ? Vec2(-along.y / len, along.x / len) * half : Vec2(0, half);
+        const Vec2 sp = cam.worldToScreen(Vec3(at(i).x, at(i).y)).xy();
+        const SDL_Color c = toSdl(lerp(trail.startColor, trail.endColor, f));
+        verts_.push_back({{sp.x + side.x, H - (sp.y + side.y)}, c, {0, 0}});
+        verts_.push_back({{sp.x - side.x, H - (sp.y - side.y)}, c, {0, 0}});
+        if (i == 0) continue;
+        const int b = static_cast<int>(2 * i);
+        for (int k : {b - 2, b - 1, b, b - 1, b + 1, b}) indices_.push_back(k);
+    }
+    if (!indices_.empty())
+        SDL_RenderGeometry(sdl_, nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
                            static_cast<int>(indices_.size()));
 }
 

@@ -22,6 +22,7 @@ class ParticleSystem;
 class Scene;
 class SceneObject;
 class SpriteRenderer;
+class TrailRenderer;
 class UiScrollbar;
 struct Rect;
 enum class TextAlign;
@@ -64,6 +65,7 @@ private:
         int order;
         SpriteRenderer* sprite;
         ParticleSystem* particles;
+        TrailRenderer* trail = nullptr;
     };
     struct TextEntry {
         std::string key;
@@ -79,6 +81,8 @@ private:
     // World particles go through the camera; an interface element's particles (no camera) are in
     // canvas pixels, moved by `canvasOffset` from where the system emits them to where it shows.
     void drawParticles(const ParticleSystem& ps, const Camera* cam, Vec2 canvasOffset = {});
+    // A ribbon through the trail's points and its object's current position, untextured.
+    void drawTrail(const TrailRenderer& trail, const Camera& cam);
     // A turned element turns its children with it, each turn about the centre of the element's
     // laid-out rect (SDL pixels, clockwise degrees as SDL counts them).
     struct Turn {
