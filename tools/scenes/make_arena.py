@@ -5,10 +5,10 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 import menu_texts  # noqa: E402
 from common import PPU, bind, button, comp, image, obj, rect, sprite, text, ui, write  # noqa: E402
+from ragdoll import RAGDOLL_LAYER, hinge, part  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 DARK = "#1d2340"
-RAGDOLL_LAYER = 8  # the parts of a ragdoll overlap at the joints and must not push each other
 
 # ---------------------------------------------------------------- templates
 
@@ -99,18 +99,6 @@ def templates():
 
 
 # ---------------------------------------------------------------- the ragdoll
-
-def part(name, art, w, h, mass, collider, order, position, joint=None, look="dummy"):
-    comps = [comp("RigidBody", mass=mass, angularDamping=0.6), collider,
-             sprite(f"sprites/chars/{look}/{art}.svg", w, h, order=order)]
-    if joint:
-        comps.append(joint)
-    return obj(name, comps, tag="Player", position=position, layer=RAGDOLL_LAYER)
-
-
-def hinge(connected, anchor, lower, upper):
-    return comp("HingeJoint", connectedBody=connected, anchor=anchor, useLimits=True, lowerAngle=lower, upperAngle=upper)
-
 
 def ragdoll(x, y, look="dummy", name="Target", active=None):
     """A hanging dummy: ten bodies joined by hinges, the torso hung on a hinge to the world."""
