@@ -1,5 +1,6 @@
 #include "wheel/Wait_Timer.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -18,7 +19,13 @@ using plat::SaveStore;
 
 namespace {
 
-int64_t clockNow() { return static_cast<int64_t>(std::trunc(plat::Clock::nowSeconds())); }
+constexpr int64_t kEarliestClock = -62135596800;  // 0001-01-01 00:00:00 UTC
+constexpr int64_t kLatestClock = 253402300799;    // 9999-12-31 23:59:59 UTC
+
+int64_t clockNow() {
+    const double now = std::trunc(plat::Clock::nowSeconds());
+    return std::isfinite(now) ? static_cast<int64_t>(std::clamp<double>(now, kEarliestClock, kLatestClock)) : 0;
+}
 
 }  // namespace
 
@@ -57,6 +64,14 @@ std::optional<int64_t> Wait_Timer::secondsSinceSaved(int64_t now) {
             "Wait_Timer: the saved clock \"{}\" is not a whole number of seconds; the cooldown goes on with "
             "no time taken off",
             saved);
+        return std::nullopt;
+    }
+    // Only clocks of the years 1 to 9999 are clocks; anything else (the lowest 64-bit number, which
+    // a clock of 1e30 seconds turned into) would overflow the subtraction below.
+    if (savedAt < kEarliestClock || savedAt > kLatestClock) {
+        Log::warnf("Wait_Timer: the saved clock \"{}\" is out of range; it counts as absent and the cooldown goes on "
+                   "with no time taken off",
+                   saved);
         return std::nullopt;
     }
     return now - savedAt;

@@ -111,6 +111,14 @@ const BrokenScene kBrokenScenes[] = {
      }},
     {"a scene index outside the build list",
      [](AssetsCopy&) { return std::string("scene index 99 is not in the build list"); }, 99},
+    {"a build list naming a file above the scenes folder",
+     [](AssetsCopy& a) {
+         json list = a.readJson("scenes/build.json");
+         list["scenes"][1] = "../scenes/arena.json";
+         a.writeJson("scenes/build.json", list);
+         return std::string(
+             "scenes/build.json: /scenes/1: a scene file must lie inside the scenes folder: \"../scenes/arena.json\"");
+     }},
 };
 
 }  // namespace

@@ -61,6 +61,17 @@ TEST(WaitTimer, ResumesWithTheTimeThatPassedTakenOff) {
          500,
          "Wait_Timer: the saved clock \"17e8\" is not a whole number of seconds; the cooldown goes on with "
          "no time taken off"},
+        // A clock of 1e30 seconds was once saved as the lowest 64-bit number.
+        {{"500", "-9223372036854775808"},
+         0,
+         500,
+         "Wait_Timer: the saved clock \"-9223372036854775808\" is out of range; it counts as absent and the "
+         "cooldown goes on with no time taken off"},
+        {{"500", "9223372036854775807"},
+         0,
+         500,
+         "Wait_Timer: the saved clock \"9223372036854775807\" is out of range; it counts as absent and the "
+         "cooldown goes on with no time taken off"},
         {{"500", nullptr},
          0,
          500,

@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/ComponentRules.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TypeRegistry.h"
@@ -45,16 +47,68 @@ bool readText(const std::string& path, std::string& out) {
 // does not recurse.
 constexpr int kMaxJsonDepth = 200;
 
+// Follows the parser through the document, so a key that appears twice in one object (the JSON
+// library would keep only the last one, silently) is named with its JSON path.
+class DuplicateKeys {
+public:
+    void see(json::parse_event_t event, const json& parsed) {
+        using E = json::parse_event_t;
+        switch (event) {
+            case E::object_start: open_.push_back({true, {}, {}, 0}); break;
+            case E::array_start: open_.push_back({false, {}, {}, 0}); break;
+            case E::key: {
+                Level& level = open_.back();
+                level.key = parsed.get<std::string>();
+                if (!level.keys.insert(level.key).second && first_.empty()) first_ = pathTo(open_.size() - 1) + "/" + level.key;
+                break;
+            }
+            case E::object_end:
+            case E::array_end:
+                open_.pop_back();
+                valueDone();
+                break;
+            case E::value: valueDone(); break;
+        }
+    }
+    // JSON path of the first key seen twice in one object; empty when there is none.
+    const std::string& first() const { return first_; }
+
+private:
+    struct Level {
+        bool object;
+        std::set<std::string> keys;
+        std::string key;  // the key of the value being read (objects)
+        size_t index;     // the index of the value being read (arrays)
+    };
+    void valueDone() {
+        if (!open_.empty() && !open_.back().object) ++open_.back().index;
+    }
+    std::string pathTo(size_t level) const {
+        std::string path;
+        for (size_t i = 0; i < level; ++i)
+            path += "/" + (open_[i].object ? open_[i].key : std::to_string(open_[i].index));
+        return path;
+    }
+    std::vector<Level> open_;
+    std::string first_;
+};
+
 bool parseJson(const std::string& text, const std::string& label, json& out, std::string& error) {
     bool tooDeep = false;
-    const json::parser_callback_t keepShallow = [&tooDeep](int depth, json::parse_event_t, json&) {
+    DuplicateKeys duplicates;
+    const json::parser_callback_t keepShallow = [&tooDeep, &duplicates](int depth, json::parse_event_t event, json& parsed) {
         tooDeep = tooDeep || depth > kMaxJsonDepth;
+        if (!tooDeep) duplicates.see(event, parsed);
         return !tooDeep;
     };
     try {
         out = json::parse(text, keepShallow);
-        if (!tooDeep) return true;
-        error = label + ": nested more than " + std::to_string(kMaxJsonDepth) + " levels deep";
+        if (tooDeep) {
+            error = label + ": nested more than " + std::to_string(kMaxJsonDepth) + " levels deep";
+            return false;
+        }
+        if (duplicates.first().empty()) return true;
+        error = label + ": " + duplicates.first() + ": the key appears twice in one object";
         return false;
     } catch (const json::parse_error& e) {
         error = label + ": syntax error: " + e.what();
@@ -92,6 +146,7 @@ bool buildComponent(const json& node, SceneObject& object, LoadContext& ctx, con
         if (!field) return ctx.fail(path + "/" + it.key(), "unknown field \"" + it.key() + "\" of " + typeName);
         if (!field->read(*component, it.value(), ctx, path + "/" + it.key())) return false;
     }
+    if (!ComponentRules::check(*component, ctx, path)) return false;
     object.addComponent(std::move(component), typeName);
     return true;
 }
@@ -129,6 +184,7 @@ bool buildObject(const json& node, SceneObject* parent, LoadContext& ctx, const 
     if (node.contains("components")) {
         const json& comps = node["components"];
         if (!comps.is_array()) return ctx.fail(path + "/components", "expected an array");
+        if (!ComponentRules::checkObject(comps, ctx, path + "/components")) return false;
         for (size_t i = 0; i < comps.size(); ++i)
             if (!buildComponent(comps[i], *o, ctx, path + "/components/" + std::to_string(i))) return false;
     }
@@ -284,7 +340,14 @@ bool SceneLoader::readBuildList(std::vector<std::string>& files, std::string& er
             error = label + ": /scenes/" + std::to_string(i) + ": expected a file name";
             return false;
         }
-        files.push_back("scenes/" + f.get<std::string>());
+        const std::string file = f.get<std::string>();
+        // The build list names files of the scenes folder, nothing beside or above it.
+        if (file.empty() || file.find("..") != std::string::npos || file[0] == '/') {
+            error = label + ": /scenes/" + std::to_string(i) + ": a scene file must lie inside the scenes folder: \"" +
+                    file + "\"";
+            return false;
+        }
+        files.push_back("scenes/" + file);
     }
     return true;
 }

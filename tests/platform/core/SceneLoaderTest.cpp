@@ -52,6 +52,19 @@ const BadScene kBadScenes[] = {
      "object \"I\" has no InventorySystem"},
     {"broken template", R"({"objects": [{"name": "S", "components": [{"type": "ObjectSpawner", "objectToSpawn": "templates/none.json"}]}]})",
      "objectToSpawn: templates/none.json: cannot read the template"},
+    {"massless body", R"({"objects": [{"name": "A", "components": [{"type": "RigidBody", "mass": 0}]}]})",
+     "test.json: /objects/0/components/0/mass: mass must be above 0, got 0"},
+    {"body of negative mass", R"({"objects": [{"name": "A", "children": [{"name": "C", "components": [{"type": "RigidBody", "mass": -2}]}]}]})",
+     "/objects/0/children/0/components/0/mass: mass must be above 0, got -2"},
+    {"camera that sees nothing", R"({"objects": [{"name": "Cam", "components": [{"type": "Camera", "orthographicSize": 0}]}]})",
+     "/objects/0/components/0/orthographicSize: orthographicSize must be above 0, got 0"},
+    {"inverted hinge limits", R"({"objects": [{"name": "A", "components": [{"type": "RigidBody"},
+        {"type": "HingeJoint", "useLimits": true, "lowerAngle": 30, "upperAngle": -30}]}]})",
+     "/objects/0/components/1/lowerAngle: lowerAngle 30 is above upperAngle -30"},
+    {"two bodies on one object", R"({"objects": [{"name": "A", "components": [{"type": "RigidBody"}, {"type": "BoxCollider"}, {"type": "RigidBody"}]}]})",
+     "/objects/0/components/2: a second RigidBody on one object"},
+    {"a key twice", R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"type": "PlayerKick", "maxHealth": 5, "maxHealth": 500}]}]})",
+     "test.json: /objects/1/components/0/maxHealth: the key appears twice in one object"},
 };
 
 TEST(SceneLoader, RefusesEveryKindOfBadSceneWithFilePathAndReason) {
