@@ -17,13 +17,15 @@ plat::SaveStore& store() { return plat::SaveStore::shared(); }
 
 constexpr plat::Color kWhite{1, 1, 1, 1};
 constexpr plat::Color kGold{1, 215.0f / 255.0f, 0, 1};
+// The running boost's option and the seconds it has left, so that it outlives a reload.
+constexpr const char* kOptionKey = "Bust_Option";
+constexpr const char* kLeftKey = "Bust_Left";
 
 }  // namespace
 
 void Speed_Up::start() {
     plat::setActive(Panel_Have_Bust, false);
     instance = plat::Ref<Speed_Up>(this);
-    endStaleBoost();
     setLabels(Speed_X_Text_Weapon, "");
     setLabels(Speed_X_Text_Personaj, "");
     for (size_t i = 0; i < VideoAds_Text_Count.size(); ++i) {
@@ -37,16 +39,56 @@ void Speed_Up::start() {
         if (i < obvodka.size())
             if (plat::UiImage* outline = obvodka[i].get()) outline->color = kWhite;
     }
+    resumeBoost();
 }
 
-void Speed_Up::endStaleBoost() {
-    // A boost lives in its scene only: one still marked as running when the panel starts was left
-    // behind by an earlier visit and would otherwise hold or speed the countdowns for good.
+void Speed_Up::resumeBoost() {
     if (store().getInt("Activ_Bust") == 0) return;
-    plat::Log::infof("a boost of level {} was still marked as running from an earlier visit; it has ended",
-                     store().getInt("Speed_Up_X="));
-    store().setInt("Activ_Bust", 0);
-    store().setFloat("Safety_Fl", 0);
+    // The videos bought the boost's whole duration: a reload (Restart, Again, the menu and back)
+    // carries on with the seconds it had left, which still run out in game time.
+    const int option = store().getInt(kOptionKey, -1);
+    const float left = store().getFloat(kLeftKey);
+    if (!store().hasKey(kLeftKey) || left <= 0 || option < 0 || static_cast<size_t>(option) >= TimeF_M.size() ||
+        static_cast<size_t>(option) >= X_Speed_M.size()) {
+        // Nothing says how long it had left: ended, or it would hold or speed the countdowns for good.
+        plat::Log::infof("a boost of level {} was still marked as running from an earlier visit; it has ended",
+                         store().getInt("Speed_Up_X="));
+        store().setInt("Activ_Bust", 0);
+        store().setFloat("Safety_Fl", 0);
+        forgetRemaining();
+        return;
+    }
+    id_Bust = option;
+    TimeF_M[static_cast<size_t>(option)] = left;
+    plat::Log::infof("the boost of level {} carries on with {} s left", store().getInt("Speed_Up_X="), left);
+    showRunning(store().getInt("Speed_Up_X="));
+}
+
+void Speed_Up::showRunning(int level) {
+    Play_Bust = true;
+    setLabels(level > 5 ? Speed_X_Text_Personaj : Speed_X_Text_Weapon, levelText(level));
+    plat::setActive(Bust_Panel, true);
+    timerIsRunning = true;
+    whitenOutlines();
+    if (level >= 0 && static_cast<size_t>(level) < obvodka.size())
+        if (plat::UiImage* outline = obvodka[static_cast<size_t>(level)].get()) outline->color = kGold;
+}
+
+void Speed_Up::keepRemaining() {
+    if (!timerIsRunning || id_Bust < 0 || static_cast<size_t>(id_Bust) >= TimeF_M.size()) return;
+    store().setInt(kOptionKey, id_Bust);
+    store().setFloat(kLeftKey, TimeF_M[static_cast<size_t>(id_Bust)]);
+}
+
+void Speed_Up::forgetRemaining() {
+    store().deleteKey(kOptionKey);
+    store().deleteKey(kLeftKey);
+}
+
+void Speed_Up::onDestroy() { keepRemaining(); }
+
+void Speed_Up::onAppPause(bool paused) {
+    if (paused) keepRemaining();
 }
 
 bool Speed_Up::isOption(int id, const char* operation) const {
@@ -91,26 +133,16 @@ void Speed_Up::Close_reward(int id) {
     Curnumber_VideoAd[option] = 0;
     if (option < VideoAds_Text_Count.size())
         if (plat::UiText* label = VideoAds_Text_Count[option].get()) label->setText("");
-    Play_Bust = true;
     store().setInt("X2", 0);
 
     const int level = X_Speed_M[option];
     store().setInt("Speed_Up_X=", level);
     plat::Log::info("X_speed    " + std::to_string(level));
-    if (level > 5) {
-        store().setInt("Activ_Bust", 2);
-        setLabels(Speed_X_Text_Personaj, levelText(level));
-    } else {
-        store().setInt("Activ_Bust", 1);
-        setLabels(Speed_X_Text_Weapon, levelText(level));
-    }
-    plat::setActive(Bust_Panel, true);
+    store().setInt("Activ_Bust", level > 5 ? 2 : 1);
     if (isOption(id_Bust, "Close_reward"))
         store().setFloat("Safety_Fl", TimeF_M[static_cast<size_t>(id_Bust)]);
-    timerIsRunning = true;
-    whitenOutlines();
-    if (level >= 0 && static_cast<size_t>(level) < obvodka.size())
-        if (plat::UiImage* outline = obvodka[static_cast<size_t>(level)].get()) outline->color = kGold;
+    showRunning(level);
+    keepRemaining();
 }
 
 void Speed_Up::update() {
@@ -121,7 +153,10 @@ void Speed_Up::update() {
     }
     float& left = TimeF_M[static_cast<size_t>(id_Bust)];
     if (left > 0) {
+        const float before = left;
         left -= plat::Time::deltaTime();
+        // Once a second is enough for the save: a crash loses at most that much of the boost.
+        if (std::floor(before) != std::floor(left)) keepRemaining();
     } else {
         plat::Log::info("Time has run out!");
         left = 0;
@@ -143,6 +178,7 @@ void Speed_Up::End_Bust() {
         TimeF_M[static_cast<size_t>(id_Bust)] = store().getFloat("Safety_Fl");
     store().setFloat("Safety_Fl", 0);
     store().setInt("Activ_Bust", 0);
+    forgetRemaining();
     Play_Bust = false;
     plat::setActive(Bust_Panel, false);
     setLabels(Speed_X_Text_Weapon, "");

@@ -37,6 +37,8 @@ class Speed_Up : public plat::Script {
 
     void start() override;
     void update() override;
+    void onDestroy() override;
+    void onAppPause(bool paused) override;
 
     // The multiplier a level writes on its labels ("1.5X" in the player's number format, "2X"...);
     // empty for levels that show none.
@@ -45,7 +47,10 @@ class Speed_Up : public plat::Script {
   private:
     bool isOption(int id, const char* operation) const;
     void DisplayTime(float timeToDisplay);
-    void endStaleBoost();
+    void resumeBoost();
+    void showRunning(int level);
+    void keepRemaining();
+    void forgetRemaining();
     void showCount(int option);
     void setLabels(const std::vector<plat::Ref<plat::UiText>>& labels, const std::string& text);
     void whitenOutlines();

@@ -1,6 +1,10 @@
 // Weapons that unlock by countdown, and the boost that speeds the countdowns up or holds them.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <variant>
+#include <vector>
+
 #include "menu/MenuFixture.h"
 #include "menu/Speed_Up.h"
 #include "menu/Timer_buy_Weap.h"
@@ -13,6 +17,10 @@ constexpr plat::Color kGold{1, 215.0f / 255.0f, 0, 1};
 constexpr plat::Color kWhite{1, 1, 1, 1};
 
 Speed_Up& boost(MenuScene& s) { return *s.h.get<Speed_Up>("Systems/Boost"); }
+
+void setEntry(plat::SaveStore& store, const std::string& key, int32_t v) { store.setInt(key, v); }
+void setEntry(plat::SaveStore& store, const std::string& key, float v) { store.setFloat(key, v); }
+void setEntry(plat::SaveStore& store, const std::string& key, const std::string& v) { store.setString(key, v); }
 
 // Credits `videos` watched videos to a boost option, the way the reward handler does.
 void watchFor(MenuScene& s, int option, int videos = 1) {
@@ -205,6 +213,37 @@ TEST(Boost, ABoostLeftMarkedAsRunningByAnEarlierVisitEndsWhenThePanelStarts) {
         "a boost of level 6 was still marked as running from an earlier visit; it has ended"));
     s.h.runFor(10.2);
     EXPECT_TRUE(s.store().hasKey("BuyWeapon0")) << "the countdown is no longer held";
+}
+
+TEST(Boost, ARunningBoostCarriesOnAcrossAReloadWithTheSecondsItHadLeftAndStillEnds) {
+    auto first = std::make_unique<MenuScene>("boost.json");
+    first->start();
+    watchFor(*first, 3, 3);
+    first->h.runFor(10);
+    first.reset();  // the scene is left: Restart, Again, or the menu and back
+    std::vector<plat::SaveStore::Entry> kept = plat::SaveStore::shared().entries();
+
+    MenuScene s("boost.json");
+    for (const auto& e : kept)
+        if (e.key != "BuyWeapon0") std::visit([&](const auto& v) { setEntry(s.store(), e.key, v); }, e.value);
+    s.start();
+    EXPECT_TRUE(boost(s).Play_Bust);
+    EXPECT_NEAR(boost(s).TimeF_M[3], 20, 0.1) << "the ten seconds spent in the first visit are gone, no more";
+    EXPECT_EQ(s.text("Canvas/SpeedW0"), "3X");
+    EXPECT_TRUE(s.shown("Canvas/BustPanel"));
+    // The new visit's 10 s countdown still runs three times as fast.
+    s.h.runFor(3.2);
+    EXPECT_FALSE(s.store().hasKey("BuyWeapon0"));
+    s.h.runFor(0.3);
+    EXPECT_TRUE(s.store().hasKey("BuyWeapon0"));
+    s.h.runFor(16.3);
+    EXPECT_TRUE(boost(s).Play_Bust);
+    s.h.runFor(0.4);
+    EXPECT_FALSE(boost(s).Play_Bust) << "the boost ends when its bought seconds are spent";
+    EXPECT_EQ(s.store().getInt("Activ_Bust", -1), 0);
+    EXPECT_FALSE(s.store().hasKey("Bust_Left"));
+    EXPECT_FALSE(s.store().hasKey("Bust_Option"));
+    EXPECT_FLOAT_EQ(boost(s).TimeF_M[3], 30) << "the option can run again for its full time";
 }
 
 TEST(Boost, OptionsThatDoNotExistAreLoggedAndChangeNothing) {

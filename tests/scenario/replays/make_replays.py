@@ -10,7 +10,47 @@ import json
 import os
 
 HERE = os.path.dirname(__file__)
+ASSETS = os.path.join(HERE, "..", "..", "..", "assets")
 AROUND_TARGET = [(460, 250), (820, 250), (460, 380), (820, 380), (500, 200), (780, 200), (460, 300), (820, 300)]
+
+
+def _rect_of(node, parent):
+    """The element's rect (x, y, w, h from the bottom left) inside `parent`, as the game lays it out."""
+    rt = next((c for c in node.get("components", []) if c["type"] == "RectTransform"), None)
+    if rt is None:
+        return parent
+    px, py = node.get("position", [0, 0])[:2]
+    sx, sy = (node.get("scale") or [1, 1, 1])[:2]
+    w, h = rt.get("size", [100, 100])
+    if rt.get("stretch"):
+        return (parent[0] + w + px, parent[1] + h + py, parent[2] - 2 * w, parent[3] - 2 * h)
+    ax, ay = rt.get("anchor", [0.5, 0.5])
+    vx, vy = rt.get("pivot", [0.5, 0.5])
+    w, h = w * sx, h * sy
+    x, y = parent[0] + ax * parent[2] + px, parent[1] + ay * parent[3] + py
+    return (x - vx * w, y - vy * h, w, h)
+
+
+def _find(nodes, name, parent):
+    for node in nodes:
+        r = _rect_of(node, parent)
+        if node["name"] == name:
+            return r
+        found = _find(node.get("children", []), name, r)
+        if found:
+            return found
+    return None
+
+
+def screen_point(scene, name, width=1280, height=720):
+    """The centre of the first interface element called `name` in a scene file, in replay pixels
+    (top-left origin), so a replay presses it where a player's finger would."""
+    with open(os.path.join(ASSETS, "scenes", scene)) as f:
+        objects = json.load(f)["objects"]
+    r = _find(objects, name, (0, 0, width, height))
+    if r is None:
+        raise KeyError(f"no element {name} in {scene}")
+    return round(r[0] + r[2] / 2), round(height - (r[1] + r[3] / 2))
 
 
 class Replay:
@@ -29,6 +69,10 @@ class Replay:
 
     def tap(self, t, x, y):
         self.hold(t, round(t + 0.05, 3), x, y)
+
+    def press(self, t, name, scene="arena.json"):
+        """A finger's tap on the named element, at its centre on the screen."""
+        self.tap(t, *screen_point(scene, name))
 
     def write(self, name):
         with open(os.path.join(HERE, name), "w") as f:
@@ -111,9 +155,29 @@ def menu_trip():
     r.write("menu_trip.jsonl")
 
 
+def boost_restart():
+    """From the menu (where the ad service lives) to the arena, the boost panel's three-video option
+    watched to the end three times (--ads scripted), then Restart about 2 s into the boost and the
+    same fighter again; every press is a finger on the screen."""
+    r = Replay()
+    r.events = []
+    r.press(0.1, "PlayArena", "menu.json")
+    r.press(0.2, "PlayPers0")
+    r.press(0.5, "BoostButton")
+    for i in range(3):
+        t = 0.8 + i * 0.6
+        r.press(t, "BoostOption3")
+        r.ad(round(t + 0.3, 2), "complete")
+    r.press(2.8, "CloseBoost")
+    r.press(5.0, "RestartButton")
+    r.press(5.4, "PlayPers0")
+    r.write("boost_restart.jsonl")
+
+
 if __name__ == "__main__":
     arena_round()
     one_knife()
     bad_slots()
     payout_storm()
     menu_trip()
+    boost_restart()
