@@ -16,9 +16,9 @@ public:
     void Disactivate();
     void Clear();
 
+    // The object with a rigid body whose collider is under the pointer; null when there is none.
+    plat::SceneObject* bodyUnderPointer() const;
+
     void start() override;
     void update() override;
-
-private:
-    plat::SceneObject* bodyUnderPointer() const;
 };

@@ -8,6 +8,7 @@
 #include "kick/PlayerKick.h"
 #include "kick/ShootGun.h"
 #include "kick/WeaponKick.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/core/SceneLoader.h"
 #include "platform/core/Time.h"
@@ -65,6 +66,22 @@ TEST(ThrownWeapon, APlainWeaponSticksAndGoesAfterFiveSecondsARocketAfterOne) {
     EXPECT_FALSE(r) << "a rocket is gone a second after its hit";
     h.runFor(5);
     EXPECT_FALSE(k);
+}
+
+TEST(ThrownWeapon, TheHammersSolidHeadSwitchesOffAfterItsShoveAndItsHitTriggerStaysOn) {
+    SceneHarness h(arenaFixture());
+    h.frame();
+    plat::SceneObject* hammer = h.scene().spawn(load("templates/hammer.json"), {6, 3.2f, 0}, 0);
+    h.runFor(1.5);
+    ASSERT_TRUE(plat::Ref<plat::SceneObject>(hammer));
+    const plat::BoxCollider* trigger = nullptr;
+    const plat::BoxCollider* head = nullptr;
+    for (const plat::BoxCollider* box : hammer->getComponents<plat::BoxCollider>())
+        (box->isTrigger ? trigger : head) = box;
+    ASSERT_TRUE(trigger && head);
+    EXPECT_FALSE(head->enabled()) << "the head shoves only for a moment";
+    EXPECT_TRUE(trigger->enabled()) << "a hammer whose trigger is off never pays again";
+    EXPECT_GT(store().getInt("money"), 0);
 }
 
 TEST(ThrownWeapon, LeavesExactlyOneMarkAtGroundLevelWhereItTouchedAWall) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 
+#include "platform/store/SaveStore.h"
 #include "scenario/ArenaRun.h"
 #include "support/GameLog.h"
 #include "support/GameProcess.h"
@@ -80,6 +81,14 @@ TEST(ArenaRound, EveryWeaponPaysWhatItsDataSaysAndTheDeathBonusComesOnceTwoPoint
 
     TempDir dir("ragroom-round");
     const ArenaRun run{dir, "arena_round.jsonl", 760, 5};
+    {
+        // The shotgun is the daily reward's prize item; this player has claimed it.
+        plat::SaveStore store;
+        ASSERT_TRUE(store.open(run.save()));
+        store.setString("BuyObg_Prem1", "");
+        store.save();
+        store.close();
+    }
     const GameResult result = runGame(run.args());
     ASSERT_TRUE(result.exited() && result.exitCode == 0) << result.describe();
 

@@ -184,11 +184,11 @@ TEST(UnlockScenario, PrizeAndShopUnlocksShowOpenAndALockedCharacterCannotBeChose
                           {"BuyObg_Prem1", ""},
                           {"BuyPers3", ""}});
     run.play(
-        {press(0.3, "PlayPers4"), press(0.4, "BackCoinsChoice"), press(0.5, "BuyPersKr0"), press(0.6, "BuyPersKr1"), press(0.7, "BuyPers3"),
-         press(0.9, "PlayPers3"), press(1.2, "LockGunSlot2"), press(1.3, "LockSlot4"), press(1.5, "Tab2"),
-         press(1.6, "GunSlot2"), press(1.8, "Tab0"), press(1.9, "Slot4")},
+        {press(0.3, "PlayPers4"), press(0.4, "BackCoinsChoice"), press(0.5, "BuyPersKr0"), press(0.6, "BuyPersKr1"),
+         press(0.7, "BuyPers3"), press(0.9, "PlayPers3"), press(1.2, "LockGunSlot2"), press(1.3, "LockGunSlot1"), press(1.5, "Tab2"),
+         press(1.6, "GunSlot2"), press(1.8, "GunSlot1")},
         3);
-    for (const char* hidden : {"BuyPersKr0", "BuyPersKr1", "BuyPers3", "LockGunSlot2", "LockSlot4"})
+    for (const char* hidden : {"BuyPersKr0", "BuyPersKr1", "BuyPers3", "LockGunSlot2", "LockGunSlot1"})
         EXPECT_FALSE(run.pressed(hidden)) << hidden << " is open: its lock is not on screen";
     // The ninja's lock lies over its play button: the press opens the lock's coin panel instead.
     EXPECT_EQ(run.logged("replay at 0.30 s: button \"PlayPers4\" is covered by \"BuyPers4\""), 1);
@@ -196,7 +196,7 @@ TEST(UnlockScenario, PrizeAndShopUnlocksShowOpenAndALockedCharacterCannotBeChose
     EXPECT_EQ(run.number("Pers_ID"), 3) << "the locked ninja was refused and the choice stayed on screen";
     EXPECT_TRUE(run.pressed("PlayPers3"));
     EXPECT_FALSE(run.mentions("slot 2 is locked"));
-    EXPECT_FALSE(run.mentions("slot 4 is locked"));
+    EXPECT_FALSE(run.mentions("gun slot 1 is locked"));
     EXPECT_EQ(run.number("Kristall", 0), 0);
 }
 

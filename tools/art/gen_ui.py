@@ -112,6 +112,13 @@ def icons(root):
     b += arrow_v(54, 6, 58)
     write(root, "ui/icon_gravity.svg", 64, 64, b)
 
+    # bin: the drag tool's delete
+    b = R(12, 12, 40, 8, rx=3, fill="#c3cbe6", stroke=OUT, sw=3.5)
+    b += R(25, 6, 14, 7, rx=3, fill="#c3cbe6", stroke=OUT, sw=3)
+    b += P("M 15 20 L 19 57 L 45 57 L 49 20 Z", fill="#ff6b6b", stroke=OUT, sw=3.5)
+    b += P("M 25 27 L 26 50 M 32 27 L 32 50 M 39 27 L 38 50", stroke="#ffffff", sw=3.5, op=0.85)
+    write(root, "ui/icon_bin.svg", 64, 64, b)
+
     # drag hand (glove)
     b = ""
     for x, top in ((20, 12), (29, 6), (38, 9), (47, 16)):

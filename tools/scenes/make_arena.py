@@ -20,12 +20,14 @@ def scorch():
     return obj("Scorch", [sprite("sprites/arena/scorch.svg", 128, 40, order=2)])
 
 
-def thrown(name, art, w, h, speed, damage, coins, collider_size, extra=(), children=(), rocket=False, force=0):
+def thrown(name, art, w, h, speed, damage, coins, collider_size, extra=(), children=(), rocket=False, force=0, solid=None):
     weapon = comp("WeaponKick", speed=speed, damage=damage, scoreDecrease=coins, spawn=".")
     if rocket:
         weapon.update(isRaket=True, forceExplosion=force, fire="Flame")
     comps = [
         comp("RigidBody", bodyType="kinematic"),
+        # Col switches off the first box collider: a solid part comes before the hit trigger.
+        *([solid] if solid else []),
         comp("BoxCollider", isTrigger=True, size=collider_size),
         sprite(f"sprites/weapons/{art}.svg", w, h, order=30),
         weapon,
@@ -44,7 +46,7 @@ def templates():
     t["shuriken"] = thrown("Shuriken", "shuriken", 72, 72, 12, 5, 3, [0.6, 0.6])
     # The hammer shoves with a solid head for a moment before its box switches itself off.
     t["hammer"] = thrown("Hammer", "hammer", 128, 64, 6, 18, 10, [1.1, 0.5],
-                         extra=[comp("BoxCollider", size=[0.5, 0.6], offset=[-0.35, 0]), comp("Col")])
+                         solid=comp("BoxCollider", size=[0.5, 0.6], offset=[-0.35, 0]), extra=[comp("Col")])
     t["dagger"] = thrown("Dagger", "dagger", 112, 36, 10, 6, 4, [0.95, 0.28])
     flame = obj("Flame", [sprite("sprites/weapons/flame.svg", 64, 32, order=29)], position=[1.0, 0])
     t["rocket"] = thrown("Rocket", "rocket", 160, 56, 8, 25, 10, [1.4, 0.45], rocket=True, force=2500,
@@ -267,6 +269,13 @@ def win_panel():
     ])
 
 
+def bin_button():
+    """The drag tool's delete: armed by a press here, it removes the next body pressed."""
+    b = icon_button("BinButton", "icon_bin", (-150, -150), (1, 1), bind("Systems/ClearTool", "ClearTool", "Arm"))
+    b["children"].insert(0, ui("Armed", [92, 92], components=[image("sprites/ui/highlight.svg")], active=False))
+    return b
+
+
 def canvas():
     bar, weapon_frames, gun_frames = inventory()
     health = ui("Health", [440, 46], (80, -22), anchor=(0.5, 1), pivot=(0.5, 1), components=[image(color="#1d2340c0", radius=23)],
@@ -285,6 +294,7 @@ def canvas():
         icon_button("MenuButton", "icon_home", (-60, -54), (1, 1), MENU_WITH_AD),
         icon_button("RestartButton", "icon_restart", (-150, -54), (1, 1), bind("Systems/Navigation", "Menu_Main", "Restart")),
         icon_button("GravityButton", "icon_gravity", (-60, -150), (1, 1), bind("Canvas/GravityButton", "noGravity", "gravityChange")),
+        bin_button(),
         bar,
         win_panel(),
         ui("CoinField", [10, 10], (-100, -100), anchor=(0, 0), components=[comp("UiInputField", characterLimit=11)]),
@@ -309,6 +319,10 @@ def systems(weapon_frames, gun_frames):
         obj("DragTool", [comp("mouseMove", speeds=25, cursorTarget="Systems/DragTool/Cursor")], [
             obj("Cursor", [comp("RigidBody", bodyType="kinematic"), comp("BoxCollider", size=[0.3, 0.3], enabled=False),
                            comp("HingeJoint", enabled=False)])]),
+        obj("ClearTool", [comp("ClearTool", drag="Systems/DragTool", armedGlow="Canvas/BinButton/Armed",
+                               puff="Systems/ClearTool/Puff", sound="sounds/whoosh.wav")], [
+            obj("Puff", [comp("ParticleSystem", sprite="sprites/fx/spark.svg", startColor="#ffffff", endColor="#c3cbe600",
+                              startSize=0.45, endSize=0.1, lifetime=0.5, speedMin=1.5, speedMax=4, burst=30, gravity=0.1)])]),
     ])
 
 
@@ -348,8 +362,9 @@ CRYSTAL_CHARACTERS = [("knight", 25), ("boxy", 15)]
 
 # Arena items by panel entry: (inventory slot, price). Coin entry 0 is the knife every round starts
 # with; crystal entries 0 and 1 are the wheel's and the daily reward's prize items.
-COIN_ITEMS = [("Weapons/Slot0", 0), ("Weapons/Slot1", 150), ("Weapons/Slot2", 300)]
-CRYSTAL_ITEMS = [("Guns/GunSlot2", 30), ("Weapons/Slot4", 20)]
+# The daily reward's card shows and names the shotgun, so crystal entry 1 is the shotgun's slot.
+COIN_ITEMS = [("Weapons/Slot0", 0), ("Weapons/Slot1", 150), ("Weapons/Slot2", 300), ("Weapons/Slot4", 250)]
+CRYSTAL_ITEMS = [("Guns/GunSlot2", 30), ("Guns/GunSlot1", 20)]
 # Weapons that unlock by countdown, by weapon id: (slot, seconds, only by video).
 COUNTDOWN_WEAPONS = [("Weapons/Slot3", 30, False), ("Weapons/Slot5", 10, True)]
 # Boost options by index (levels 1 to 3 for weapon timers, 6 for characters); the reward handler
