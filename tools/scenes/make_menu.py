@@ -289,11 +289,15 @@ def wheel_area():
 
 
 def wheel_side():
-    return ui("Side", [460, 520], (300, -30), children=[
+    side = f"{WHEEL}/Side"
+    ready_state = comp("WheelReadyState", wheel=f"{WHEEL}/WheelArea/Wheel", spinButton=f"{side}/SpinButton",
+                       ready=f"{side}/Ready", cooldown=[f"{side}/NextSpin", f"{side}/Cooldown"])
+    return ui("Side", [460, 520], (300, -30), components=[ready_state], children=[
         ui("SpinsLeft", [440, 56], (0, 190), components=[text("", 36, "#ffffff", outline=4)]),
         text_button("SpinButton", [320, 100], (0, 100), "sprites/ui/button_green.svg", "spin",
                     [bind(f"{WHEEL}/WheelArea/Wheel", "FortuneWell_V2", "turn")], font=46),
         label("NextSpin", "next_spin", [440, 40], (0, 10), 28),
+        label("Ready", "spin_ready", [440, 44], (0, -12), 30, color="#ffd23f", outline=3),
         ui("Cooldown", [260, 64], (0, -42), components=[image(color="#1d2340c0", radius=24)], children=[
             ui("Clock", [48, 48], (-96, 0), components=[image("sprites/menu/icon_clock.svg")]),
             ui("Time", [180, 52], (24, 0), components=[text("00:00:00", 38, "#ffd23f", outline=3)]),
@@ -396,6 +400,8 @@ def classic_page():
         backdrop("#1d2340"),
         ui("Panel", [1210, 560], (0, -20), components=[image("sprites/ui/panel.svg")]),
         title("classic_wheels", "sprites/menu/icon_wheel.svg", width=520),
+        ui("ForFun", [250, 150], (0, 30), components=[image(color="#1d2340d8", radius=24)],
+           children=[label("Label", "for_fun", [230, 130], (0, 0), 28, color="#ffd23f", outline=3)]),
         older,
         prize,
         back,
