@@ -291,7 +291,7 @@ int main(int argc, char** argv) {
         if (plat::Scene* kept = engine.keptScene()) renderer.drawInterfaceLayer(*kept);
         if (plat::AdsManager* ads = plat::Ads::current()) renderer.drawAds(*ads);
         if (plat::SaveStore::shared().writesFailing())
-            renderer.drawSaveNotice(plat::SaveNotice::line(plat::SaveNotice::languageOfPlayer()));
+            renderer.drawSaveNotice(plat::SaveNotice::line(plat::SaveNotice::languageOfPlayer()), plat::Ads::current());
         if (!opt.screenshot.empty() && opt.frames >= 0 && frame == opt.frames - 1) {
             if (!renderer.saveScreenshot(opt.screenshot)) plat::Log::errorf("cannot write screenshot {}", opt.screenshot);
         }

@@ -464,10 +464,14 @@ void Renderer::drawAds(const AdsManager& ads) {
     if (ads.showing() != AdKind::None) drawAdCard(ads, copy);
 }
 
-void Renderer::drawSaveNotice(const std::string& line) {
+void Renderer::drawSaveNotice(const std::string& line, const AdsManager* ads) {
     if (!sdl_) return;
-    const float w = std::min(static_cast<float>(Screen::width()) - 24, 900.0f);
-    const Rect r{(static_cast<float>(Screen::width()) - w) * 0.5f, 10, w, 46};
+    // The bottom edge is where the game's own controls end on every scene; a banner takes it there.
+    float bottom = static_cast<float>(Screen::height());
+    if (ads)
+        for (const auto& view : ads->visibleBanners()) bottom = std::min(bottom, toSdlRect(AdsOverlayLayout::banner(*view)).y);
+    const float w = std::min(static_cast<float>(Screen::width()) - 24, 780.0f);
+    const Rect r{(static_cast<float>(Screen::width()) - w) * 0.5f, bottom - 46 - 10, w, 44};
     fillRounded(r, 12, kAdInk);
     fillRounded({r.x + 3, r.y + 3, r.w - 6, r.h - 6}, 9, kNoticeRed);
     drawText({r.x + 14, r.y, r.w - 28, r.h}, line, 18, true, kAdWhite, 0, kAdInk, TextAlign::Center, true);

@@ -46,9 +46,9 @@ public:
     void drawInterfaceLayer(Scene& scene);
     // The ad service's banners and, while an ad is on screen, its overlay, over everything.
     void drawAds(const AdsManager& ads);
-    // A strip across the top that tells the player `line` (progress is not being saved), over
-    // everything else.
-    void drawSaveNotice(const std::string& line);
+    // A strip at the bottom centre that tells the player `line` (progress is not being saved), over
+    // everything else; above the ad banners when `ads` shows any.
+    void drawSaveNotice(const std::string& line, const AdsManager* ads);
     // Writes the current target's pixels as a PNG; call after draw and before present.
     bool saveScreenshot(const std::string& pngPath);
 

@@ -10,14 +10,14 @@ namespace plat {
 
 const std::string& SaveNotice::line(const std::string& language) {
     static const std::map<std::string, std::string> lines{
-        {"en", "Progress is not being saved: the save file cannot be written. The game keeps trying."},
-        {"ru", "Прогресс не сохраняется: файл сохранения недоступен для записи. Игра пробует снова."},
-        {"de", "Der Fortschritt wird nicht gespeichert: Die Speicherdatei ist nicht beschreibbar. Das Spiel versucht es weiter."},
-        {"fr", "La progression n’est pas enregistrée\u202f: le fichier de sauvegarde est inaccessible en écriture. Le jeu réessaie."},
-        {"es", "El progreso no se está guardando: no se puede escribir el archivo de guardado. El juego lo sigue intentando."},
-        {"pt", "O progresso não está sendo salvo: o arquivo de salvamento não pode ser gravado. O jogo continua tentando."},
-        {"ja", "進行状況が保存されていません。セーブファイルに書き込めません。再試行しています。"},
-        {"zh", "进度未保存：无法写入存档文件。游戏正在重试。"},
+        {"en", "Progress is not being saved: the save file cannot be written. Retrying…"},
+        {"ru", "Прогресс не сохраняется: файл сохранения недоступен для записи. Пробуем снова…"},
+        {"de", "Fortschritt wird nicht gespeichert: Die Speicherdatei ist nicht beschreibbar. Neuer Versuch…"},
+        {"fr", "La progression n’est pas enregistrée\u202f: fichier de sauvegarde non inscriptible. Nouvel essai…"},
+        {"es", "El progreso no se guarda: no se puede escribir el archivo de guardado. Reintentando…"},
+        {"pt", "O progresso não está sendo salvo: o arquivo de salvamento não pode ser gravado. Tentando de novo…"},
+        {"ja", "進行状況が保存されていません：セーブファイルに書き込めません。再試行中…"},
+        {"zh", "进度未保存：无法写入存档文件。正在重试…"},
     };
     const auto it = lines.find(language);
     return it != lines.end() ? it->second : lines.at("en");

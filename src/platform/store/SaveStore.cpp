@@ -388,6 +388,9 @@ SaveStore::OpenFailure SaveStore::openFile(const std::string& path, std::string&
     if (rc != SQLITE_OK) return fail(rc, db_ ? errorText() : sqlite3_errstr(rc));
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // SQLite falls back to reading a file it may not write; every commit would then fail while the
+    // fault stays, and go on failing after it is gone, so it counts as a fault now.
+    if (sqlite3_db_readonly(db_, "main") == 1) return fail(SQLITE_READONLY, "the file is read-only");
 
     // Everything is checked before anything is written, so a damaged file is moved aside exactly as
     // it was found.
