@@ -6,6 +6,7 @@
 
 #include <CLI/CLI.hpp>
 #include <cmath>
+#include <fmt/format.h>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -176,6 +177,22 @@ void quitSdl() {
     SDL_Quit();
 }
 
+// The longest frame the engine plays in full: it runs at most this many physics steps per frame,
+// and game time beyond them would pass with the world standing still.
+constexpr double kLongestFrame = plat::Engine::kMaxPhysicsStepsPerFrame * static_cast<double>(plat::Time::kFixedStep);
+
+const CLI::Validator kFrameTime(
+    [](const std::string& text) {
+        double value = 0;
+        CLI::detail::lexical_cast(text, value);
+        if (value < 0.0001) return "a frame takes at least 0.0001 s, not " + text;
+        if (value > kLongestFrame + 1e-6)
+            return fmt::format("a frame takes at most {:g} s ({} physics steps of {:g} s), not {}", kLongestFrame,
+                               plat::Engine::kMaxPhysicsStepsPerFrame, plat::Time::kFixedStep, text);
+        return std::string();
+    },
+    "SECONDS");
+
 // The latest clock the game accepts: the last second of the year 9999.
 constexpr double kLatestClock = 253402300799.0;
 
@@ -193,7 +210,7 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(-1L, std::numeric_limits<long>::max()));
     cli.add_option("--dt", opt.dt, "fixed frame time in seconds (default: real time)")
         ->check(kFinite)
-        ->check(CLI::Range(0.0001, 1.0));
+        ->check(kFrameTime);
     cli.add_option("--seed", opt.seed, "seed of the random source");
     cli.add_option("--replay", opt.replay, "JSON Lines file of timed input events")->check(kNotADirectory);
     cli.add_option("--screenshot", opt.screenshot, "PNG file of the last frame");
@@ -306,7 +323,7 @@ int main(int argc, char** argv) {
         double realDelta = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());
         last = now;
         if (opt.dt > 0) realDelta = opt.dt;
-        if (realDelta > 0.1) realDelta = 0.1;  // a stall (a dragged window) is not a leap in game time
+        else if (realDelta > kLongestFrame) realDelta = kLongestFrame;  // a stall (a dragged window) is not a leap in game time
         replay.feed(plat::Time::realtimeSinceStartup() + realDelta, engine.scene());
         drawThisFrame = !opt.headless || (!opt.screenshot.empty() && frame == opt.frames - 1);
         engine.frame(static_cast<float>(realDelta));

@@ -283,6 +283,7 @@ TEST(BadInput, CommandLineValuesThatMakeNoSenseAreRefusedCleanly) {
         {{"--now", "nan"}, "--now: not a finite number: nan"},
         {{"--now", "1e30"}, "--now: Value 1e30 not in range"},
         {{"--dt", "nan"}, "--dt: not a finite number: nan"},
+        {{"--dt", "0.5"}, "--dt: a frame takes at most 0.1 s (5 physics steps of 0.02 s), not 0.5"},
         {{"--frames", "-2"}, "--frames: Value -2 not in range -1"},
         {{"--replay", dir.path().string()}, "--replay: names a directory, not a file"},
         {{"--replay", dir.file("missing.jsonl")}, "missing.jsonl: cannot read the replay"},
