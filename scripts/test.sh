@@ -2,13 +2,15 @@
 # Builds the game and its tests and runs every test, by default once, in the sanitizer build:
 #   asan   (build/asan)   debug build with address and undefined-behaviour sanitizers, warnings on
 #   debug  (build/debug)  the same without sanitizers (faster to run; `scripts/test.sh debug asan`)
-# Installs what is missing first. Exits non-zero when a build breaks or any test fails.
+# Installs what is missing first, then checks that every scene and template is what its generator
+# writes (scripts/check-scenes.sh). Exits non-zero when that check, a build or any test fails.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$root"
 
 bash scripts/install-deps.sh
+bash scripts/check-scenes.sh
 
 # Tests that open a real window need an X server; without a display, each ctest run gets its own Xvfb.
 run_ctest() {
