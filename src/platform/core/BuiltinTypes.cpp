@@ -99,23 +99,23 @@ RAGROOM_TYPE(SpriteRenderer) {
 RAGROOM_TYPE(RectTransform) {
     t.field("anchor", &RectTransform::anchor);
     t.field("pivot", &RectTransform::pivot);
-    t.field("size", &RectTransform::size);
+    t.field("size", &RectTransform::size, {-1e6, 1e6});  // pixels
     t.field("stretch", &RectTransform::stretch);
 }
 
 RAGROOM_TYPE(UiImage) {
     t.field("sprite", &UiImage::sprite);
     t.field("color", &UiImage::color);
-    t.field("cornerRadius", &UiImage::cornerRadius);
+    t.field("cornerRadius", &UiImage::cornerRadius, {0, 1e5});
 }
 
 RAGROOM_TYPE(UiText) {
     t.field("text", &UiText::text);
-    t.field("fontSize", &UiText::fontSize);
+    t.field("fontSize", &UiText::fontSize, {1, 1000});
     t.field("color", &UiText::color);
     t.field("align", &UiText::align);
     t.field("bold", &UiText::bold);
-    t.field("outline", &UiText::outline);
+    t.field("outline", &UiText::outline, {0, 100});
     t.field("outlineColor", &UiText::outlineColor);
     t.field("fitToRect", &UiText::fitToRect);
 }
@@ -125,7 +125,7 @@ RAGROOM_TYPE(UiSlider) {
     t.field("maxValue", &UiSlider::maxValue);
     t.field("background", &UiSlider::background);
     t.field("fill", &UiSlider::fill);
-    t.field("cornerRadius", &UiSlider::cornerRadius);
+    t.field("cornerRadius", &UiSlider::cornerRadius, {0, 1e5});
     t.property<float>("value", [](UiSlider& s, float v) { s.setValue(v); });
 }
 
@@ -161,12 +161,12 @@ RAGROOM_TYPE(ParticleSystem) {
     t.field("direction", &ParticleSystem::direction);
     t.field("spread", &ParticleSystem::spread);
     t.field("gravity", &ParticleSystem::gravity);
-    t.field("burst", &ParticleSystem::burst);
-    t.field("rate", &ParticleSystem::rate);
+    t.field("burst", &ParticleSystem::burst, {0, 1e5});
+    t.field("rate", &ParticleSystem::rate, {0, 1e6});
     t.field("duration", &ParticleSystem::duration);
     t.field("loop", &ParticleSystem::loop);
     t.field("playOnAwake", &ParticleSystem::playOnAwake);
-    t.field("maxParticles", &ParticleSystem::maxParticles);
+    t.field("maxParticles", &ParticleSystem::maxParticles, {0, 1e5});
     t.field("sortingOrder", &ParticleSystem::sortingOrder);
     t.field("sendCollisions", &ParticleSystem::sendCollisions);
     t.field("realTime", &ParticleSystem::realTime);

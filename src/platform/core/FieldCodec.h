@@ -1,16 +1,15 @@
 #pragma once
 // Reading script fields from scene files. Every value is checked where it enters: a wrong type, a
-// non-finite number, an integer outside 32 bits or a reference to nothing is refused with the JSON
-// path of the value, and the scene is not loaded.
-#include <cmath>
+// non-finite number, an integer outside 32 bits, a number outside its field's range or a reference
+// to nothing is refused with the JSON path of the value, and the scene is not loaded. Only the JSON
+// library's forward declarations are needed here; what reads JSON values is in FieldCodec.cpp.
 #include <cstdint>
 #include <functional>
-#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -47,66 +46,36 @@ public:
 template <typename T, typename Enable = void>
 struct FieldCodec;
 
+// The codecs of plain values live in FieldCodec.cpp, next to the JSON library, so a header that
+// declares fields needs only its forward declarations.
 template <>
 struct FieldCodec<int32_t> {
-    static bool read(const nlohmann::json& j, int32_t& out, LoadContext& ctx, const std::string& path) {
-        if (!j.is_number_integer()) return ctx.fail(path, "expected an integer, got " + LoadContext::describe(j));
-        const int64_t v = j.is_number_unsigned() && j.get<uint64_t>() > static_cast<uint64_t>(INT64_MAX)
-                              ? INT64_MAX
-                              : j.get<int64_t>();
-        if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max())
-            return ctx.fail(path, "integer out of range");
-        out = static_cast<int32_t>(v);
-        return true;
-    }
+    static bool read(const nlohmann::json& j, int32_t& out, LoadContext& ctx, const std::string& path);
 };
 
 template <>
 struct FieldCodec<float> {
-    static bool read(const nlohmann::json& j, float& out, LoadContext& ctx, const std::string& path) {
-        if (!j.is_number()) return ctx.fail(path, "expected a number, got " + LoadContext::describe(j));
-        const double v = j.get<double>();
-        if (!std::isfinite(v) || std::abs(v) > std::numeric_limits<float>::max())
-            return ctx.fail(path, "number out of range");
-        out = static_cast<float>(v);
-        return true;
-    }
+    static bool read(const nlohmann::json& j, float& out, LoadContext& ctx, const std::string& path);
 };
 
 template <>
 struct FieldCodec<bool> {
-    static bool read(const nlohmann::json& j, bool& out, LoadContext& ctx, const std::string& path) {
-        if (!j.is_boolean()) return ctx.fail(path, "expected true or false, got " + LoadContext::describe(j));
-        out = j.get<bool>();
-        return true;
-    }
+    static bool read(const nlohmann::json& j, bool& out, LoadContext& ctx, const std::string& path);
 };
 
 template <>
 struct FieldCodec<std::string> {
-    static bool read(const nlohmann::json& j, std::string& out, LoadContext& ctx, const std::string& path) {
-        if (!j.is_string()) return ctx.fail(path, "expected a string, got " + LoadContext::describe(j));
-        out = j.get<std::string>();
-        return true;
-    }
+    static bool read(const nlohmann::json& j, std::string& out, LoadContext& ctx, const std::string& path);
 };
 
 template <>
 struct FieldCodec<Vec2> {
-    static bool read(const nlohmann::json& j, Vec2& out, LoadContext& ctx, const std::string& path) {
-        if (!j.is_array() || j.size() != 2) return ctx.fail(path, "expected [x, y]");
-        return FieldCodec<float>::read(j[0], out.x, ctx, path + "/0") && FieldCodec<float>::read(j[1], out.y, ctx, path + "/1");
-    }
+    static bool read(const nlohmann::json& j, Vec2& out, LoadContext& ctx, const std::string& path);
 };
 
 template <>
 struct FieldCodec<Vec3> {
-    static bool read(const nlohmann::json& j, Vec3& out, LoadContext& ctx, const std::string& path) {
-        if (!j.is_array() || (j.size() != 2 && j.size() != 3)) return ctx.fail(path, "expected [x, y] or [x, y, z]");
-        out.z = 0;
-        return FieldCodec<float>::read(j[0], out.x, ctx, path + "/0") && FieldCodec<float>::read(j[1], out.y, ctx, path + "/1") &&
-               (j.size() == 2 || FieldCodec<float>::read(j[2], out.z, ctx, path + "/2"));
-    }
+    static bool read(const nlohmann::json& j, Vec3& out, LoadContext& ctx, const std::string& path);
 };
 
 template <>
@@ -116,26 +85,43 @@ struct FieldCodec<Color> {
 
 template <>
 struct FieldCodec<AssetPath> {
-    static bool read(const nlohmann::json& j, AssetPath& out, LoadContext& ctx, const std::string& path) {
-        if (j.is_null()) {
-            out.path.clear();
-            return true;
-        }
-        if (!j.is_string()) return ctx.fail(path, "expected an asset path, got " + LoadContext::describe(j));
-        out.path = j.get<std::string>();
-        return ctx.checkAsset(out.path, path);
-    }
+    static bool read(const nlohmann::json& j, AssetPath& out, LoadContext& ctx, const std::string& path);
 };
 
 template <>
 struct FieldCodec<Template> {
-    static bool read(const nlohmann::json& j, Template& out, LoadContext& ctx, const std::string& path) {
-        if (j.is_null()) {
-            out = {};
-            return true;
-        }
-        if (!j.is_string()) return ctx.fail(path, "expected a template path, got " + LoadContext::describe(j));
-        return ctx.loadTemplate(j.get<std::string>(), out, path);
+    static bool read(const nlohmann::json& j, Template& out, LoadContext& ctx, const std::string& path);
+};
+
+// The pieces the templates below are made of, also in FieldCodec.cpp.
+namespace fieldjson {
+// An object path, or nothing for null; false (with the message) for anything else.
+bool readObjectPath(const nlohmann::json& j, std::string& out, bool& isNull, LoadContext& ctx, const std::string& path);
+// An array: `resize` learns its length first, then `element` reads each item at its JSON path.
+bool readArray(const nlohmann::json& j, LoadContext& ctx, const std::string& path, const std::function<void(size_t)>& resize,
+               const std::function<bool(const nlohmann::json&, size_t, const std::string&)>& element);
+// The name of an enumeration value.
+bool readName(const nlohmann::json& j, std::string& out, LoadContext& ctx, const std::string& path);
+}  // namespace fieldjson
+
+// The values a number field may take; a scene value outside them is refused where it enters, with
+// its file and JSON path, before the renderer or a script turns it into a size or a count.
+struct FieldRange {
+    double min, max;
+    bool check(double v, LoadContext& ctx, const std::string& path) const;
+};
+
+template <typename T>
+struct RangeCheck {
+    static bool check(const T& v, const FieldRange& r, LoadContext& ctx, const std::string& path) {
+        return r.check(static_cast<double>(v), ctx, path);
+    }
+};
+
+template <>
+struct RangeCheck<Vec2> {
+    static bool check(const Vec2& v, const FieldRange& r, LoadContext& ctx, const std::string& path) {
+        return r.check(v.x, ctx, path + "/0") && r.check(v.y, ctx, path + "/1");
     }
 };
 
@@ -145,12 +131,11 @@ T* componentOn(SceneObject* o);
 template <>
 struct FieldCodec<Ref<SceneObject>> {
     static bool read(const nlohmann::json& j, Ref<SceneObject>& out, LoadContext& ctx, const std::string& path) {
-        if (j.is_null()) {
-            out.reset();
-            return true;
-        }
-        if (!j.is_string()) return ctx.fail(path, "expected an object path, got " + LoadContext::describe(j));
-        const std::string target = j.get<std::string>();
+        std::string target;
+        bool isNull = false;
+        if (!fieldjson::readObjectPath(j, target, isNull, ctx, path)) return false;
+        out.reset();
+        if (isNull) return true;
         ctx.fixups.push_back([&out, &ctx, target, path] {
             SceneObject* o = ctx.resolve(target);
             if (!o) return ctx.fail(path, "no object at \"" + target + "\"");
@@ -165,12 +150,11 @@ struct FieldCodec<Ref<SceneObject>> {
 template <typename T>
 struct FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, SceneObject>>> {
     static bool read(const nlohmann::json& j, Ref<T>& out, LoadContext& ctx, const std::string& path) {
-        if (j.is_null()) {
-            out.reset();
-            return true;
-        }
-        if (!j.is_string()) return ctx.fail(path, "expected an object path, got " + LoadContext::describe(j));
-        const std::string target = j.get<std::string>();
+        std::string target;
+        bool isNull = false;
+        if (!fieldjson::readObjectPath(j, target, isNull, ctx, path)) return false;
+        out.reset();
+        if (isNull) return true;
         ctx.fixups.push_back([&out, &ctx, target, path] {
             SceneObject* o = ctx.resolve(target);
             if (!o) return ctx.fail(path, "no object at \"" + target + "\"");
@@ -186,12 +170,16 @@ struct FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, SceneObject>>> {
 template <typename T>
 struct FieldCodec<std::vector<T>> {
     static bool read(const nlohmann::json& j, std::vector<T>& out, LoadContext& ctx, const std::string& path) {
-        if (!j.is_array()) return ctx.fail(path, "expected an array, got " + LoadContext::describe(j));
-        out.clear();
-        out.resize(j.size());  // fixups keep pointers into it: sized once, never grown afterwards
-        for (size_t i = 0; i < j.size(); ++i)
-            if (!FieldCodec<T>::read(j[i], out[i], ctx, path + "/" + std::to_string(i))) return false;
-        return true;
+        // Fixups keep pointers into the vector: sized once, never grown afterwards.
+        return fieldjson::readArray(
+            j, ctx, path,
+            [&out](size_t n) {
+                out.clear();
+                out.resize(n);
+            },
+            [&out, &ctx](const nlohmann::json& item, size_t i, const std::string& itemPath) {
+                return FieldCodec<T>::read(item, out[i], ctx, itemPath);
+            });
     }
 };
 
@@ -202,8 +190,8 @@ struct EnumNames;
 template <typename E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool read(const nlohmann::json& j, E& out, LoadContext& ctx, const std::string& path) {
-        if (!j.is_string()) return ctx.fail(path, "expected a name, got " + LoadContext::describe(j));
-        const std::string name = j.get<std::string>();
+        std::string name;
+        if (!fieldjson::readName(j, name, ctx, path)) return false;
         for (const auto& [value, text] : EnumNames<E>::list())
             if (name == text) {
                 out = value;

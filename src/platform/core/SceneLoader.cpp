@@ -260,26 +260,6 @@ bool LoadContext::loadTemplate(const std::string& path, Template& out, const std
     return true;
 }
 
-bool FieldCodec<Color>::read(const json& j, Color& out, LoadContext& ctx, const std::string& path) {
-    if (j.is_string()) {
-        const std::string s = j.get<std::string>();
-        auto hex = [&](size_t at) { return std::stoi(s.substr(at, 2), nullptr, 16) / 255.0f; };
-        const bool wellFormed = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
-                                s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
-        if (!wellFormed) return ctx.fail(path, "expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
-        out = {hex(1), hex(3), hex(5), s.size() == 9 ? hex(7) : 1.0f};
-        return true;
-    }
-    if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
-        float v[4] = {1, 1, 1, 1};
-        for (size_t i = 0; i < j.size(); ++i)
-            if (!FieldCodec<float>::read(j[i], v[i], ctx, path + "/" + std::to_string(i))) return false;
-        out = {v[0], v[1], v[2], v[3]};
-        return true;
-    }
-    return ctx.fail(path, "expected a colour, got " + LoadContext::describe(j));
-}
-
 const FieldInfo* TypeInfo::field(const std::string& fieldName) const {
     for (const auto& f : fields)
         if (f.name == fieldName) return &f;

@@ -7,13 +7,12 @@
 //       t.op("closeParticle", &PlayerKick::closeParticle);
 //   }
 //
-// That table is the only place the scene loader learns about a class.
+// That table is the only place the scene loader learns about a class. A number field can carry the
+// range its values must keep: `t.field("fontSize", &UiText::fontSize, {1, 512})`.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/Component.h"
 #include "platform/core/FieldCodec.h"
@@ -70,6 +69,17 @@ public:
         static_assert(std::is_base_of_v<C, T>);
         info_.fields.push_back({name, [member](Component& c, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
                                     return FieldCodec<M>::read(j, static_cast<T&>(c).*member, ctx, path);
+                                }});
+        return *this;
+    }
+    // A number field (or a pair of numbers) that must stay inside `range`.
+    template <typename M, typename C>
+    TypeBuilder& field(const char* name, M C::*member, FieldRange range) {
+        static_assert(std::is_base_of_v<C, T>);
+        info_.fields.push_back({name, [member, range](Component& c, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
+                                    M& value = static_cast<T&>(c).*member;
+                                    return FieldCodec<M>::read(j, value, ctx, path) &&
+                                           RangeCheck<M>::check(value, range, ctx, path);
                                 }});
         return *this;
     }

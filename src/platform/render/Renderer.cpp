@@ -29,6 +29,10 @@ namespace plat {
 
 namespace {
 
+// Whole pixels for SDL's integer rectangles and the caches' keys. A rect laid out from scene values
+// may be huge or not a number, and turning those into an int is undefined.
+int toPixel(float v) { return std::isfinite(v) ? static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f)) : 0; }
+
 Uint8 toByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0f, 0.0f, 1.0f) * 255)); }
 SDL_Color toSdl(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
 Color lerp(Color a, Color b, float t) {
@@ -128,7 +132,7 @@ const Renderer::TextEntry* Renderer::textTexture(const std::string& text, int px
 int Renderer::fittedSize(const std::string& text, int px, bool bold, int outline, float w, float h) {
     keyScratch_.assign(text);
     keyScratch_ += '\0';
-    for (int v : {px, bold ? 1 : 0, outline, int(std::lround(w)), int(std::lround(h))}) {
+    for (int v : {px, bold ? 1 : 0, outline, toPixel(std::round(w)), toPixel(std::round(h))}) {
         keyScratch_ += std::to_string(v);
         keyScratch_ += ',';
     }
@@ -284,8 +288,9 @@ Rect Renderer::placed(const Rect& laidOut, float ownDegrees, float& degrees) con
 }
 
 void Renderer::pushClip(const Rect& r) {
-    SDL_Rect clip{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
-                  static_cast<int>(std::ceil(r.w)), static_cast<int>(std::ceil(r.h))};
+    // From its edges, so a rect that reaches past the pixel range on both sides still covers the screen.
+    const int left = toPixel(std::floor(r.x)), top = toPixel(std::floor(r.y));
+    SDL_Rect clip{left, top, toPixel(std::ceil(r.x + r.w)) - left, toPixel(std::ceil(r.y + r.h)) - top};
     if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &clip, &clip)) clip = {clip.x, clip.y, 0, 0};
     clips_.push_back(clip);
     SDL_RenderSetClipRect(sdl_, &clips_.back());
@@ -399,7 +404,7 @@ void Renderer::fillRounded(const Rect& r, float radius, Color color) {
     }
     // A fan of triangles over the rounded outline, plus a one-pixel ring fading to transparent
     // around it: SDL's geometry has no anti-aliasing, and the ring hides the stair steps.
-    const int segments = std::clamp(static_cast<int>(std::ceil(radius / 2)), 3, 16);
+    const int segments = static_cast<int>(std::clamp(std::ceil(radius / 2), 3.0f, 16.0f));
     const SDL_Color clear{c.r, c.g, c.b, 0};
     const float inner = radius - 0.5f, outer = radius + 0.5f;
     const float cxs[4] = {r.x + r.w - radius, r.x + radius, r.x + radius, r.x + r.w - radius};

@@ -1,6 +1,7 @@
 #pragma once
 // The words of the house ads, in the device's language as an ad network would pick them; English
-// for a language the game has no words for.
+// for a language the game has no words for. They are game text, so they live in the assets
+// (text/ads_copy.json, one entry per language), not in the engine.
 #include <string>
 
 namespace plat {
@@ -13,7 +14,11 @@ struct AdsCopy {
     std::string videoLine;    // under the title of a rewarded video
     std::string welcomeBack;  // the title of a return-to-app ad
 
-    // `language` as DeviceLanguage gives it: "de", "pt", "zh"...
+    static constexpr const char* kFile = "text/ads_copy.json";
+
+    // `language` as DeviceLanguage gives it: "de", "pt", "zh"... Read from the assets folder on first
+    // use (again when the folder changes); a file that cannot be read or lacks English is logged
+    // once with its path and what is wrong, and the ads then show no words.
     static const AdsCopy& forLanguage(const std::string& language);
 };
 

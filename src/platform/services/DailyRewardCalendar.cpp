@@ -5,6 +5,8 @@
 #include <cmath>
 #include <ctime>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/store/SaveStore.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneObject.h"

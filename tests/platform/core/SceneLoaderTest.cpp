@@ -65,6 +65,12 @@ const BadScene kBadScenes[] = {
      "/objects/0/components/2: a second RigidBody on one object"},
     {"a key twice", R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"type": "PlayerKick", "maxHealth": 5, "maxHealth": 500}]}]})",
      "test.json: /objects/1/components/0/maxHealth: the key appears twice in one object"},
+    {"a font size no font opens at", R"({"objects": [{"name": "A", "components": [{"type": "UiText", "fontSize": 5000}]}]})",
+     "test.json: /objects/0/components/0/fontSize: 5000 is outside 1 to 1000"},
+    {"a panel wider than any layout", R"({"objects": [{"name": "A", "components": [{"type": "RectTransform", "size": [10, 1e30]}]}]})",
+     "/objects/0/components/0/size/1: 1e+30 is outside -1e+06 to 1e+06"},
+    {"more particles than memory", R"({"objects": [{"name": "A", "components": [{"type": "ParticleSystem", "maxParticles": 2000000000}]}]})",
+     "/objects/0/components/0/maxParticles: 2e+09 is outside 0 to 100000"},
 };
 
 TEST(SceneLoader, RefusesEveryKindOfBadSceneWithFilePathAndReason) {

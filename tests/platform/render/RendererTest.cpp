@@ -520,3 +520,22 @@ TEST_F(RendererTest, ParticlesOfAnInterfaceElementDrawInCanvasPixelsOverItsParen
     EXPECT_TRUE(near(atScreen(740, 460), {255, 0, 0})) << "on the element, above its parent " << atScreen(740, 460);
     EXPECT_TRUE(near(atScreen(740 + 25, 460), {255, 255, 255})) << "forty pixels wide";
 }
+
+// Sizes a script sets in code skip the loader's ranges: a mask, a rounded panel and a fitted label
+// far larger than any screen are drawn without overflowing the conversion to whole pixels (which the
+// sanitizer build stops at), and what comes after them draws as usual.
+TEST_F(RendererTest, AMaskAndARoundedPanelBeyondAnyScreenStillDraw) {
+    auto* viewport = element("Viewport", nullptr, {3e38f, 3e38f});
+    viewport->gameObject()->add<plat::UiMask>();
+    auto* panel = element("Panel", viewport->gameObject(), {3e38f, 3e38f});
+    auto* img = panel->gameObject()->add<plat::UiImage>();
+    img->color = {1, 0, 0, 1};
+    img->cornerRadius = 3e38f;
+    auto* text = element("Label", viewport->gameObject(), {3e38f, 100})->gameObject()->add<plat::UiText>();
+    text->text = "wide";
+    text->fitToRect = true;
+    auto* marker = element("Marker", nullptr, {100, 100});
+    marker->gameObject()->add<plat::UiImage>()->color = {0, 1, 0, 1};
+    draw();
+    EXPECT_TRUE(near(atScreen(640, 360), {0, 255, 0})) << "the mask's clip outlived it";
+}
