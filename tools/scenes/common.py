@@ -81,7 +81,53 @@ def bind(target, script, op, arg=None):
     return b
 
 
+class At:
+    """A reference to another object of the scene by the end of its path ("Health/Label", or just
+    "NoCoinsGame"), which write() turns into the full path once the whole tree exists. It must name
+    exactly one object, so a renamed or moved object breaks the generator, not the game.
+    `at("Shop") / "Panel/Viewport"` reaches further down."""
+
+    def __init__(self, suffix):
+        self.suffix = suffix
+
+    def __truediv__(self, more):
+        return At(f"{self.suffix}/{more}")
+
+    def __str__(self):
+        raise TypeError(f"at({self.suffix!r}) is resolved by write(); build paths with /, not in strings")
+
+    __format__ = lambda self, spec: str(self)
+
+
+def at(suffix):
+    return At(suffix)
+
+
+def object_paths(objects, parent=""):
+    """Every object's path in a list of scene roots, depth first."""
+    for o in objects:
+        path = f"{parent}/{o['name']}" if parent else o["name"]
+        yield path
+        yield from object_paths(o.get("children", []), path)
+
+
+def resolve_refs(data, paths):
+    """`data` with every At turned into the one path that ends with its suffix."""
+    if isinstance(data, At):
+        found = [p for p in paths if p == data.suffix or p.endswith("/" + data.suffix)]
+        if len(found) != 1:
+            raise ValueError(f"at({data.suffix!r}) names {len(found)} objects: {found[:4]}")
+        return found[0]
+    if isinstance(data, dict):
+        return {k: resolve_refs(v, paths) for k, v in data.items()}
+    if isinstance(data, list):
+        return [resolve_refs(v, paths) for v in data]
+    return data
+
+
 def write(path, data):
+    if isinstance(data, dict) and "objects" in data:
+        data = resolve_refs(data, list(object_paths(data["objects"])))
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w", encoding="utf-8") as f:
         json.dump(data, f, ensure_ascii=False, indent=1)

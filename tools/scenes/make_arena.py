@@ -4,7 +4,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
 import menu_texts  # noqa: E402
-from common import PPU, bind, button, comp, image, obj, rect, sprite, text, ui, write  # noqa: E402
+from common import PPU, at, bind, button, comp, image, obj, rect, sprite, text, ui, write  # noqa: E402
 from ragdoll import RAGDOLL_LAYER, hinge, part  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
@@ -136,8 +136,8 @@ def ragdoll(x, y, look="dummy", name="Target", active=None):
     ]
     target = obj(name, [comp("PlayerKick", maxHealth=150, scoreDecrease=50, damageSliderAnimation=0.45,
                                  damageSliderDelayTime=0.35, timeBtwDieStarts=1.0, Particle=T + "Torso/Confetti",
-                                 helth_text="Canvas/Health/Label", healthBar="Canvas/Health/Bar",
-                                 damageEffectBar="Canvas/Health/Trail")],
+                                 helth_text=at("Health/Label"), healthBar=at("Health/Bar"),
+                                 damageEffectBar=at("Health/Trail"))],
                  parts, position=[x, y], active=active)
     rope = obj("Rope", [sprite("sprites/arena/rope.svg", 16, 600, order=9)], position=[x, y + 0.62 + 3.0])
     return target, rope
@@ -208,30 +208,30 @@ def inventory():
     weapon_frames, gun_frames = [], []
     slots = []
     for i, (art, w, h) in enumerate(WEAPON_SLOTS):
-        slots.append(slot(f"Slot{i}", art, w, h, 14 + i * 114, bind("Systems/Inventory", "InventorySystem", "SetWeapon", i)))
-        weapon_frames.append(f"Canvas/Inventory/Weapons/Slot{i}/Highlight")
+        slots.append(slot(f"Slot{i}", art, w, h, 14 + i * 114, bind(at("Systems/Inventory"), "InventorySystem", "SetWeapon", i)))
+        weapon_frames.append(at(f"Inventory/Weapons/Slot{i}/Highlight"))
     pages.append(ui("Weapons", [820, 120], (130, 0), anchor=(0, 0.5), pivot=(0, 0.5), children=slots))
     slots = []
     for j, (art, w, h) in enumerate(BOMB_SLOTS):
         i = len(WEAPON_SLOTS) + j
-        slots.append(slot(f"Slot{i}", art, w, h, 14 + j * 114, bind("Systems/Inventory", "InventorySystem", "SetWeapon", i)))
-        weapon_frames.append(f"Canvas/Inventory/Bombs/Slot{i}/Highlight")
+        slots.append(slot(f"Slot{i}", art, w, h, 14 + j * 114, bind(at("Systems/Inventory"), "InventorySystem", "SetWeapon", i)))
+        weapon_frames.append(at(f"Inventory/Bombs/Slot{i}/Highlight"))
     pages.append(ui("Bombs", [820, 120], (130, 0), anchor=(0, 0.5), pivot=(0, 0.5), children=slots, active=False))
     slots = []
     for i, (art, w, h) in enumerate(GUN_SLOTS):
-        slots.append(slot(f"GunSlot{i}", art, w, h, 14 + i * 114, bind("Systems/GunSlots", "InventorGan", "SetGun", i)))
-        gun_frames.append(f"Canvas/Inventory/Guns/GunSlot{i}/Highlight")
+        slots.append(slot(f"GunSlot{i}", art, w, h, 14 + i * 114, bind(at("Systems/GunSlots"), "InventorGan", "SetGun", i)))
+        gun_frames.append(at(f"Inventory/Guns/GunSlot{i}/Highlight"))
     pages.append(ui("Guns", [820, 120], (130, 0), anchor=(0, 0.5), pivot=(0, 0.5), children=slots, active=False))
     tab_column = ui("Tabs", [110, 120], (8, 0), anchor=(0, 0.5), pivot=(0, 0.5), children=[
         ui(f"Tab{i}", [50, 50], (x, y), anchor=(0, 1), pivot=(0, 1), components=[
-            image("sprites/ui/button_round.svg"), button(bind("Canvas/Inventory", "SwitchTab", "SwitchTb", i))],
+            image("sprites/ui/button_round.svg"), button(bind(at("Canvas/Inventory"), "SwitchTab", "SwitchTb", i))],
            children=[ui("Icon", [38, 38], components=[image(f"sprites/ui/{icon}.svg")])])
         for i, (icon, x, y) in enumerate((("icon_weapons", 4, -6), ("icon_bombs", 58, -6), ("icon_guns", 4, -62)))
     ])
     # Clear of the ad banner that runs along the bottom centre.
     bar = ui("Inventory", [960, 124], (0, 70), anchor=(0.5, 0), pivot=(0.5, 0), components=[
         image(color="#1d2340cc", radius=22),
-        comp("SwitchTab", bt=["Canvas/Inventory/Weapons", "Canvas/Inventory/Bombs", "Canvas/Inventory/Guns"]),
+        comp("SwitchTab", bt=[at("Inventory/Weapons"), at("Inventory/Bombs"), at("Inventory/Guns")]),
     ], children=[tab_column] + pages)
     return bar, weapon_frames, gun_frames
 
@@ -258,7 +258,7 @@ def win_panel():
             ui("Coin", [72, 72], (-110, 40), components=[image("sprites/ui/coin.svg")]),
             ui("Earned", [240, 80], (40, 40), components=[text("+0", 60, "#ffd23f", "left", 4)]),
             ui("Restart", [220, 78], (-120, -110), components=[
-                image("sprites/ui/button_green.svg"), button(bind("Systems/Navigation", "Menu_Main", "Restart"))],
+                image("sprites/ui/button_green.svg"), button(bind(at("Systems/Navigation"), "Menu_Main", "Restart"))],
                children=[ui("Icon", [46, 46], (-70, 2), components=[image("sprites/ui/icon_restart.svg")]),
                          ui("Label", [130, 56], (24, 2), components=[text("Again", 32)])]),
             ui("Menu", [220, 78], (120, -110), components=[
@@ -271,7 +271,7 @@ def win_panel():
 
 def bin_button():
     """The drag tool's delete: armed by a press here, it removes the next body pressed."""
-    b = icon_button("BinButton", "icon_bin", (-150, -150), (1, 1), bind("Systems/ClearTool", "ClearTool", "Arm"))
+    b = icon_button("BinButton", "icon_bin", (-150, -150), (1, 1), bind(at("Systems/ClearTool"), "ClearTool", "Arm"))
     b["children"].insert(0, ui("Armed", [92, 92], components=[image("sprites/ui/highlight.svg")], active=False))
     return b
 
@@ -292,8 +292,8 @@ def canvas():
         wallet_panel("Crystals", 240, "crystal", "_MainScore_Kr"),
         health,
         icon_button("MenuButton", "icon_home", (-60, -54), (1, 1), MENU_WITH_AD),
-        icon_button("RestartButton", "icon_restart", (-150, -54), (1, 1), bind("Systems/Navigation", "Menu_Main", "Restart")),
-        icon_button("GravityButton", "icon_gravity", (-60, -150), (1, 1), bind("Canvas/GravityButton", "noGravity", "gravityChange")),
+        icon_button("RestartButton", "icon_restart", (-150, -54), (1, 1), bind(at("Systems/Navigation"), "Menu_Main", "Restart")),
+        icon_button("GravityButton", "icon_gravity", (-60, -150), (1, 1), bind(at("GravityButton"), "noGravity", "gravityChange")),
         bin_button(),
         bar,
         win_panel(),
@@ -308,26 +308,26 @@ def systems(weapon_frames, gun_frames):
     weapons = [f"templates/{n}.json" for n, _, _ in WEAPON_SLOTS + BOMB_SLOTS]
     return obj("Systems", [], [
         obj("Payout", [comp("ScoreManagers")]),
-        obj("RoundEnd", [comp("ObgCompanion", Panel_win="Canvas/WinPanel", Money_End="Canvas/WinPanel/Card/Earned")]),
+        obj("RoundEnd", [comp("ObgCompanion", Panel_win=at("WinPanel"), Money_End=at("WinPanel/Card/Earned"))]),
         obj("Spawner", [comp("InstaniateWeapon", Weapon=weapons)]),
         obj("Inventory", [comp("InventorySystem", obvodka=weapon_frames)]),
-        obj("GunSlots", [comp("InventorGan", Obvodka=gun_frames, invent="Systems/Inventory")]),
+        obj("GunSlots", [comp("InventorGan", Obvodka=gun_frames, invent=at("Systems/Inventory"))]),
         obj("GunRack", [comp("GunInventory", Guns=["Guns/Pistol", "Guns/Shotgun", "Guns/Rifle"])]),
-        obj("CoinRefresher", [comp("_ScoreUpdateCounter", inputField="Canvas/CoinField")]),
-        obj("CrystalRefresher", [comp("_ScoreUpdateCounter_Kr", inputField="Canvas/CrystalField")]),
+        obj("CoinRefresher", [comp("_ScoreUpdateCounter", inputField=at("CoinField"))]),
+        obj("CrystalRefresher", [comp("_ScoreUpdateCounter_Kr", inputField=at("CrystalField"))]),
         obj("Navigation", [comp("Menu_Main")]),
-        obj("DragTool", [comp("mouseMove", speeds=25, cursorTarget="Systems/DragTool/Cursor")], [
+        obj("DragTool", [comp("mouseMove", speeds=25, cursorTarget=at("Systems/DragTool/Cursor"))], [
             obj("Cursor", [comp("RigidBody", bodyType="kinematic"), comp("BoxCollider", size=[0.3, 0.3], enabled=False),
                            comp("HingeJoint", enabled=False)])]),
-        obj("ClearTool", [comp("ClearTool", drag="Systems/DragTool", armedGlow="Canvas/BinButton/Armed",
-                               puff="Systems/ClearTool/Puff", sound="sounds/whoosh.wav")], [
+        obj("ClearTool", [comp("ClearTool", drag=at("Systems/DragTool"), armedGlow=at("BinButton/Armed"),
+                               puff=at("Systems/ClearTool/Puff"), sound="sounds/whoosh.wav")], [
             obj("Puff", [comp("ParticleSystem", sprite="sprites/fx/spark.svg", startColor="#ffffff", endColor="#c3cbe600",
                               startSize=0.45, endSize=0.1, lifetime=0.5, speedMin=1.5, speedMax=4, burst=30, gravity=0.1)])]),
     ])
 
 
 # Back to the menu through an interstitial, as every way out of a play scene goes.
-MENU_WITH_AD = bind("Systems/SceneLoader", "Button_Main", "Load", 0)
+MENU_WITH_AD = bind(at("Systems/SceneLoader"), "Button_Main", "Load", 0)
 
 
 def ad_countdown_panel():
@@ -344,9 +344,9 @@ def ad_systems():
     resumes play), and the sound that goes quiet while the app is in the background."""
     return [
         obj("SceneLoader", [comp("Button_Main")]),
-        obj("AdCountdown", [comp("ADS50", panel="Canvas/AdCountdown", text="Canvas/AdCountdown/Card/Badge/Number",
-                                 onCountdownEnd=[bind("Systems/AdBreak", "AdBreak", "Show")])]),
-        obj("AdBreak", [comp("AdBreak", onClosed=[bind("Systems/AdCountdown", "ADS50", "ads")])]),
+        obj("AdCountdown", [comp("ADS50", panel=at("Canvas/AdCountdown"), text=at("AdCountdown/Card/Badge/Number"),
+                                 onCountdownEnd=[bind(at("Systems/AdBreak"), "AdBreak", "Show")])]),
+        obj("AdBreak", [comp("AdBreak", onClosed=[bind(at("Systems/AdCountdown"), "ADS50", "ads")])]),
         obj("FocusSound", [comp("FocusSoundController")]),
     ]
 
@@ -460,14 +460,14 @@ def resolve_self_binds(node, parent_path=""):
         resolve_self_binds(child, path)
 
 
-CHECKER_WATCHED = [bind("Systems/RewardChecker", "Reward_Checker", "Close_Rewarded")]
-CHECKER_SKIPPED = [bind("Systems/RewardChecker", "Reward_Checker", "Close_Skipped")]
-MANAGER_WATCHED = [bind("Systems/RewardManager", "Reward_manager", "Close_Video_Ads")]
-MANAGER_SKIPPED = [bind("Systems/RewardManager", "Reward_manager", "Close_Skipped")]
+CHECKER_WATCHED = [bind(at("Systems/RewardChecker"), "Reward_Checker", "Close_Rewarded")]
+CHECKER_SKIPPED = [bind(at("Systems/RewardChecker"), "Reward_Checker", "Close_Skipped")]
+MANAGER_WATCHED = [bind(at("Systems/RewardManager"), "Reward_manager", "Close_Video_Ads")]
+MANAGER_SKIPPED = [bind(at("Systems/RewardManager"), "Reward_manager", "Close_Skipped")]
 
 
 def four_hundred_button(name, size, pos, anchor=(0.5, 0.5), before=()):
-    request = list(before) + [bind("Systems/Reward400", "Reward_400_Kik", "ExampleOpenRewardAd", 0)]
+    request = list(before) + [bind(at("Systems/Reward400"), "Reward_400_Kik", "ExampleOpenRewardAd", 0)]
     return video_request(name, size, pos, request, CHECKER_WATCHED, CHECKER_SKIPPED, [
         ui("Coin", [size[1] * 0.6] * 2, (-size[0] * 0.3, 2), components=[image("sprites/ui/coin.svg")]),
         ui("Amount", [size[0] * 0.36, size[1] * 0.7], (size[0] * 0.02, 2), components=[text("+400", int(size[1] * 0.42), GOLD, outline=3)]),
@@ -482,19 +482,19 @@ def character_card(prefix, entry, look, price, x, premium):
     the buy button and (coins only) the video button."""
     panel = "CharactersKr" if premium else "Characters"
     script = "Pers_Controller_Kr" if premium else "Pers_Controller"
-    card_path = f"Canvas/ChoiceUI/Cards/{prefix}{entry}"
+    card_path = at(f"ChoiceUI/Cards/{prefix}{entry}")
     lock_children = [
         ui("Padlock", [64, 64], (0, 88), components=[image("sprites/ui/icon_lock.svg")]),
         ui(f"Buy{prefix}{entry}", [136, 56], (0, -128), components=[
-            image("sprites/ui/button_orange.svg"), button(bind(f"Systems/{panel}", script, "Buy_Pers", entry))], children=[
+            image("sprites/ui/button_orange.svg"), button(bind(at(f"Systems/{panel}"), script, "Buy_Pers", entry))], children=[
             ui("Currency", [34, 34], (-42, 3), components=[image(f"sprites/ui/{'crystal' if premium else 'coin'}.svg")]),
             ui("Price", [80, 40], (16, 3), components=[text(str(price), 28, "#ffffff", outline=3)]),
         ]),
     ]
     if not premium:
         lock_children.append(video_request(f"Video{prefix}{entry}", [136, 48], (0, -72),
-                                           [bind(f"Systems/{panel}", script, "ExampleOpenRewardAd", entry)],
-                                           [bind(f"Systems/{panel}", script, "Rewarded")], CHECKER_SKIPPED, [
+                                           [bind(at(f"Systems/{panel}"), script, "ExampleOpenRewardAd", entry)],
+                                           [bind(at(f"Systems/{panel}"), script, "Rewarded")], CHECKER_SKIPPED, [
             ui("Icon", [28, 28], (-48, 2), components=[image("sprites/ui/icon_video.svg")]),
             ui("Label", [100, 36], (12, 2), components=label("free", 24)),
         ]))
@@ -504,7 +504,7 @@ def character_card(prefix, entry, look, price, x, premium):
         ui("Name", [140, 36], (0, -34), components=label(look, 26, "#1d2340", outline=0)),
         ui("Boost", [72, 32], (42, 142), components=[text("", 24, GOLD, outline=3)]),
         ui(f"Play{prefix}{entry}", [136, 56], (0, -128), components=[
-            image("sprites/ui/button_green.svg"), button(bind(f"Systems/{panel}", script, "take_Pers", entry))], children=[
+            image("sprites/ui/button_green.svg"), button(bind(at(f"Systems/{panel}"), script, "take_Pers", entry))], children=[
             ui("Label", [110, 40], (0, 3), components=label("play", 28))]),
         ui(f"Lock{prefix}{entry}", [0, 0], stretch=True, components=[image(color="#1d2340a8", radius=30)], children=lock_children),
     ])
@@ -585,14 +585,14 @@ def item_lock(slot_name, entry, price, premium):
     children = [ui("Padlock", [40, 40], (0 if premium else -16, 14), components=[image("sprites/ui/icon_lock.svg")]),
                 price_chip("crystal" if premium else "coin", price)]
     if not premium:
-        children.append(video_request(f"Video{slot_name}", [38, 38], (-2, -2), [bind(f"Systems/{panel}", script, "ExampleOpenRewardAd", entry)],
+        children.append(video_request(f"Video{slot_name}", [38, 38], (-2, -2), [bind(at(f"Systems/{panel}"), script, "ExampleOpenRewardAd", entry)],
                                       CHECKER_WATCHED, CHECKER_SKIPPED, [ui("Icon", [30, 30], components=[image("sprites/ui/icon_video.svg")])],
                                       back="sprites/ui/button_round.svg", anchor=(1, 1)))
-    return slot_lock(f"Lock{slot_name}", bind(f"Systems/{panel}", script, "Buy_Weapon", entry), children)
+    return slot_lock(f"Lock{slot_name}", bind(at(f"Systems/{panel}"), script, "Buy_Weapon", entry), children)
 
 
 def countdown_lock(slot_name, weapon_id, ads_only):
-    request = [bind(f"Systems/Timers/Weapon{weapon_id}", "Timer_buy_Weap", "Video_ADS", weapon_id)]
+    request = [bind(at(f"Systems/Timers/Weapon{weapon_id}"), "Timer_buy_Weap", "Video_ADS", weapon_id)]
     clock = ui("Time", [96, 30], (0, -30), components=[text("", 22, "#ffffff", outline=2)])
     if ads_only:
         # The whole slot asks for the video: it says so in gold.
@@ -617,22 +617,22 @@ def find_child(node, path):
 def add_slot_locks(inventory):
     """Puts a lock overlay on every inventory slot that an unlock panel or a countdown covers, and
     returns the overlays' paths per panel and per slot."""
-    base = "Canvas/Inventory/"
+    base = at("Canvas/Inventory")
     coin_locks, crystal_locks, countdown_locks, by_slot = [], [], [], {}
     for entry, (slot_path, price) in enumerate(COIN_ITEMS):
         lock = item_lock(slot_path.split("/")[1], entry, price, False)
         find_child(inventory, slot_path)["children"].append(lock)
-        coin_locks.append(f"{base}{slot_path}/{lock['name']}")
+        coin_locks.append(base / f"{slot_path}/{lock['name']}")
         by_slot[slot_path] = coin_locks[-1]
     for entry, (slot_path, price) in enumerate(CRYSTAL_ITEMS):
         lock = item_lock(slot_path.split("/")[1], entry, price, True)
         find_child(inventory, slot_path)["children"].append(lock)
-        crystal_locks.append(f"{base}{slot_path}/{lock['name']}")
+        crystal_locks.append(base / f"{slot_path}/{lock['name']}")
         by_slot[slot_path] = crystal_locks[-1]
     for weapon_id, (slot_path, _, ads_only) in enumerate(COUNTDOWN_WEAPONS):
         lock = countdown_lock(slot_path.split("/")[1], weapon_id, ads_only)
         find_child(inventory, slot_path)["children"].append(lock)
-        countdown_locks.append(f"{base}{slot_path}/{lock['name']}")
+        countdown_locks.append(base / f"{slot_path}/{lock['name']}")
         by_slot[slot_path] = countdown_locks[-1]
     return coin_locks, crystal_locks, countdown_locks, by_slot
 
@@ -652,7 +652,7 @@ def boost_row(index, level, videos, seconds, y):
            components=label([f"{t} {multiplier}" for t in title], 28, "#1d2340", "left", 0)),
         ui("Detail", [340, 30], (84, -20), anchor=(0, 0.5), pivot=(0, 0.5), components=label(detail, 20, "#3a4468", "left", 0)),
         ui("Count", [70, 40], (-166, 0), anchor=(1, 0.5), components=[text("", 28, "#1d2340", outline=0)]),
-        video_request(f"BoostOption{index}", [140, 60], (-16, 0), [bind("Systems/Boost", "Speed_Up", "Reward_Play", index)],
+        video_request(f"BoostOption{index}", [140, 60], (-16, 0), [bind(at("Systems/Boost"), "Speed_Up", "Reward_Play", index)],
                       MANAGER_WATCHED, MANAGER_SKIPPED, [
                           ui("Icon", [28, 28], (-50, 2), components=[image("sprites/ui/icon_video.svg")]),
                           ui("Label", [100, 40], (12, 2), components=label("watch", 24))],
@@ -666,7 +666,7 @@ def boost_panel():
         ui("Card", [680, 560], components=[image("sprites/ui/panel.svg")], children=[
             ui("Title", [480, 60], (-10, 214), components=label("boost_title", 38, "#1d2340", outline=0)),
             ui("CloseBoost", [60, 60], (-22, -22), anchor=(1, 1), components=[
-                image("sprites/ui/button_red.svg"), button(bind("Systems/BoostSwitch", "Menu_Main", "back"))], children=[
+                image("sprites/ui/button_red.svg"), button(bind(at("Systems/BoostSwitch"), "Menu_Main", "back"))], children=[
                 ui("X", [40, 40], (0, 3), components=[text("X", 34, "#ffffff", outline=3)])]),
             ui("Options", [600, 380], (0, -40), children=rows),
             ui("BoostRunning", [620, 400], (0, -76), active=False, components=[image(color="#1d2340f4", radius=26), blocker()], children=[
@@ -717,64 +717,64 @@ def add_unlocks(ui_root, systems_root, coin_people, crystal_people):
                 c["Locked_Panel"] = [by_slot.get(s) for s in gun_slots]
 
     screen, coin_cards, crystal_cards = choice_screen()
-    sparks = "Canvas/ChoiceUI/Sparks"
-    common = dict(Game_UI="Canvas/Inventory", Choice_UI="Canvas/ChoiceUI", Particle=sparks)
+    sparks = at("ChoiceUI/Sparks")
+    common = dict(Game_UI=at("Canvas/Inventory"), Choice_UI=at("ChoiceUI"), Particle=sparks)
     round_end = find_child(systems_root, "RoundEnd")["components"][0]
-    round_end.update(Particle="Canvas/ItemSparks", priceT=[p + "/Price/Amount" for p in coin_locks], Locked_Panel=coin_locks,
-                     price=[price for _, price in COIN_ITEMS], NetDenag="Canvas/NoCoinsGame",
-                     _ScoreUpdateCounter="Systems/CoinRefresher", GameUi="Canvas/Inventory")
+    round_end.update(Particle=at("ItemSparks"), priceT=[p / "Price/Amount" for p in coin_locks], Locked_Panel=coin_locks,
+                     price=[price for _, price in COIN_ITEMS], NetDenag=at("NoCoinsGame"),
+                     _ScoreUpdateCounter=at("Systems/CoinRefresher"), GameUi=at("Canvas/Inventory"))
     boost = {"number_VideoAd": [0] * 7, "TimeF_M": [0] * 7, "X_Speed_M": [0] * 7}
     for index, (level, videos, seconds) in BOOST_OPTIONS.items():
         boost["number_VideoAd"][index], boost["TimeF_M"][index], boost["X_Speed_M"][index] = videos, seconds, level
-    rows = "Canvas/BoostPanel/Card/Options/"
+    rows = at("BoostPanel/Card/Options")
     systems_root["children"] += [
-        obj("Characters", [comp("Pers_Controller", priceT=[p + f"/LockPers{i}/BuyPers{i}/Price" for i, p in enumerate(coin_cards)],
-                                Locked_Panel=[p + f"/LockPers{i}" for i, p in enumerate(coin_cards)],
+        obj("Characters", [comp("Pers_Controller", priceT=[p / f"LockPers{i}/BuyPers{i}/Price" for i, p in enumerate(coin_cards)],
+                                Locked_Panel=[p / f"LockPers{i}" for i, p in enumerate(coin_cards)],
                                 price=[price for _, price in COIN_CHARACTERS], Person=[c["name"] for c in coin_people],
-                                NetDenag="Canvas/NoCoinsChoice", _ScoreUpdateCounter="Systems/CoinRefresher", **common)]),
-        obj("CharactersKr", [comp("Pers_Controller_Kr", priceT=[p + f"/LockPersKr{i}/BuyPersKr{i}/Price" for i, p in enumerate(crystal_cards)],
-                                  Locked_Panel=[p + f"/LockPersKr{i}" for i, p in enumerate(crystal_cards)],
+                                NetDenag=at("NoCoinsChoice"), _ScoreUpdateCounter=at("Systems/CoinRefresher"), **common)]),
+        obj("CharactersKr", [comp("Pers_Controller_Kr", priceT=[p / f"LockPersKr{i}/BuyPersKr{i}/Price" for i, p in enumerate(crystal_cards)],
+                                  Locked_Panel=[p / f"LockPersKr{i}" for i, p in enumerate(crystal_cards)],
                                   price=[price for _, price in CRYSTAL_CHARACTERS], Person=[c["name"] for c in crystal_people],
-                                  NetDenag="Canvas/NoCrystalsChoice", _ScoreUpdateCounter_kr="Systems/CrystalRefresher", **common)]),
-        obj("ItemsKr", [comp("ObgCompanion_Kr", Particle="Canvas/ItemSparks", priceT=[p + "/Price/Amount" for p in crystal_locks],
-                             Locked_Panel=crystal_locks, price=[price for _, price in CRYSTAL_ITEMS], NetDenag="Canvas/NoCrystalsGame",
-                             _scoreUpdateCounter_Kr="Systems/CrystalRefresher", GameUi="Canvas/Inventory")]),
+                                  NetDenag=at("NoCrystalsChoice"), _ScoreUpdateCounter_kr=at("Systems/CrystalRefresher"), **common)]),
+        obj("ItemsKr", [comp("ObgCompanion_Kr", Particle=at("ItemSparks"), priceT=[p / "Price/Amount" for p in crystal_locks],
+                             Locked_Panel=crystal_locks, price=[price for _, price in CRYSTAL_ITEMS], NetDenag=at("NoCrystalsGame"),
+                             _scoreUpdateCounter_Kr=at("Systems/CrystalRefresher"), GameUi=at("Canvas/Inventory"))]),
         obj("WeaponLocks", [comp("WeaponCompanion", Loced=countdown_locks)]),
-        obj("Timers", [], [obj(f"Weapon{i}", [comp("Timer_buy_Weap", id=i, timeRemaining=seconds, timeText=countdown_locks[i] + "/Time",
+        obj("Timers", [], [obj(f"Weapon{i}", [comp("Timer_buy_Weap", id=i, timeRemaining=seconds, timeText=countdown_locks[i] / "Time",
                                                      Use_From_Ads=ads_only)])
                            for i, (_, seconds, ads_only) in enumerate(COUNTDOWN_WEAPONS)]),
-        obj("Boost", [comp("Speed_Up", timeText="Canvas/BoostPanel/Card/BoostRunning/Seconds",
-                           Speed_X_Text_Weapon=[p + "/Boost" for p, (_, _, ads_only) in zip(countdown_locks, COUNTDOWN_WEAPONS) if not ads_only],
-                           Speed_X_Text_Personaj=[p + "/Boost" for p in coin_cards + crystal_cards],
-                           VideoAds_Text_Count=[rows + f"Option{i}/Count" if i in BOOST_OPTIONS else None for i in range(7)],
-                           obvodka=[rows + f"Option{i}/Outline" if i in BOOST_OPTIONS else None for i in range(7)],
-                           Curnumber_VideoAd=[0] * 7, Panel_Have_Bust="Canvas/BoostPanel/Card/BoostNotice",
-                           Bust_Panel="Canvas/BoostPanel/Card/BoostRunning", **boost)]),
-        obj("BoostSwitch", [comp("Menu_Main", Shop_P="Canvas/BoostPanel", Menu_P="Canvas/Inventory")]),
+        obj("Boost", [comp("Speed_Up", timeText=at("BoostPanel/Card/BoostRunning/Seconds"),
+                           Speed_X_Text_Weapon=[p / "Boost" for p, (_, _, ads_only) in zip(countdown_locks, COUNTDOWN_WEAPONS) if not ads_only],
+                           Speed_X_Text_Personaj=[p / "Boost" for p in coin_cards + crystal_cards],
+                           VideoAds_Text_Count=[rows / f"Option{i}/Count" if i in BOOST_OPTIONS else None for i in range(7)],
+                           obvodka=[rows / f"Option{i}/Outline" if i in BOOST_OPTIONS else None for i in range(7)],
+                           Curnumber_VideoAd=[0] * 7, Panel_Have_Bust=at("BoostPanel/Card/BoostNotice"),
+                           Bust_Panel=at("BoostPanel/Card/BoostRunning"), **boost)]),
+        obj("BoostSwitch", [comp("Menu_Main", Shop_P=at("BoostPanel"), Menu_P=at("Canvas/Inventory"))]),
         obj("Reward400", [comp("Reward_400_Kik")]),
         obj("RewardChecker", [comp("Reward_Checker")]),
-        obj("RewardManager", [comp("Reward_manager", ima="Canvas/ItemSparks")]),
+        obj("RewardManager", [comp("Reward_manager", ima=at("ItemSparks"))]),
     ]
 
     hud = [
         four_hundred_button("Video400Hud", [190, 60], (18, -90), anchor=(0, 1)),
         ui("BoostButton", [76, 76], (-60, -246), anchor=(1, 1), components=[
-            image("sprites/ui/button_round.svg"), button(bind("Systems/BoostSwitch", "Menu_Main", "Shop"))],
+            image("sprites/ui/button_round.svg"), button(bind(at("Systems/BoostSwitch"), "Menu_Main", "Shop"))],
            children=[ui("Icon", [48, 48], components=[image("sprites/unlocks/icon_boost.svg")])]),
         ui("ItemSparks", [10, 10], (0, -250), anchor=(0.5, 1), components=[unlock_sparks()]),
     ]
     panels = [
         not_enough_panel("NoCoinsChoice", "no_coins", "no_coins_hint", "coin", [
             four_hundred_button("Video400NoCoins", [220, 70], (-120, -120)),
-            back_button("BackCoinsChoice", 130, bind("Systems/Characters", "Pers_Controller", "ClosePanel"))]),
+            back_button("BackCoinsChoice", 130, bind(at("Systems/Characters"), "Pers_Controller", "ClosePanel"))]),
         not_enough_panel("NoCrystalsChoice", "no_crystals", "no_crystals_hint", "crystal", [
-            back_button("BackCrystalsChoice", 0, bind("Systems/CharactersKr", "Pers_Controller_Kr", "ClosePanel"))]),
+            back_button("BackCrystalsChoice", 0, bind(at("Systems/CharactersKr"), "Pers_Controller_Kr", "ClosePanel"))]),
         not_enough_panel("NoCoinsGame", "no_coins", "no_coins_hint", "coin", [
             four_hundred_button("Video400NoCoinsGame", [220, 70], (-120, -120),
-                                before=[bind("Systems/RoundEnd", "ObgCompanion", "Back_Game")]),
-            back_button("BackCoinsGame", 130, bind("Systems/RoundEnd", "ObgCompanion", "Back_Game"))]),
+                                before=[bind(at("Systems/RoundEnd"), "ObgCompanion", "Back_Game")]),
+            back_button("BackCoinsGame", 130, bind(at("Systems/RoundEnd"), "ObgCompanion", "Back_Game"))]),
         not_enough_panel("NoCrystalsGame", "no_crystals", "no_crystals_hint", "crystal", [
-            back_button("BackCrystalsGame", 0, bind("Systems/ItemsKr", "ObgCompanion_Kr", "Back_Game"))]),
+            back_button("BackCrystalsGame", 0, bind(at("Systems/ItemsKr"), "ObgCompanion_Kr", "Back_Game"))]),
     ]
     # Drawn in order: the game's interface, the boost panel, the choice screen, the wallet on top of
     # it, then the not-enough panels; the ad countdown stays the topmost.

@@ -4,7 +4,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
-from common import bind, button, comp, image, obj, rect, sprite, text, ui, write  # noqa: E402
+from common import at, bind, button, comp, image, obj, rect, sprite, text, ui, write  # noqa: E402
 from menu_texts import LANGUAGE_NAMES, T, day  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
@@ -16,7 +16,7 @@ SLINGSHOT_LEVELS = 12
 SCENES = (["menu.json", "arena.json", "sandbox.json", "level_select.json", "stickman.json"]
           + [f"level_{n:02d}.json" for n in range(1, SLINGSHOT_LEVELS + 1)]
           + ["slicing.json"])
-PANELS = "Systems/Panels"
+PANELS = at("Panels")
 
 
 def wallet_panel(name, x, icon, counter_type):
@@ -83,7 +83,7 @@ def language_chips():
     for n, name in enumerate(LANGUAGE_NAMES):
         chips.append(ui(f"Lang{n}", [156, 44], (-18, -150 - 50 * n), anchor=(1, 1), pivot=(1, 0.5),
                         components=[image(color="#1d2340c0", radius=18),
-                                    button(bind("Systems/Languages", "LanguageManager", "ChangeLanguage", n))],
+                                    button(bind(at("Systems/Languages"), "LanguageManager", "ChangeLanguage", n))],
                         children=[ui("Label", [140, 36], (0, 0), components=[text(name, 24, "#ffffff", outline=2)])]))
     return ui("Languages", [0, 0], stretch=True, children=chips)
 
@@ -100,7 +100,7 @@ def mode_buttons():
     for i, (name, key, art, scene) in enumerate(MODES):
         x = -row_width / 2 + MODE_SIZE[0] / 2 + i * (MODE_SIZE[0] + MODE_GAP)
         buttons.append(ui(name, list(MODE_SIZE), (x, 0), components=[
-            image(f"sprites/ui/{art}.svg"), button(bind("Systems/Navigation", "Button_Main", "Load", scene))],
+            image(f"sprites/ui/{art}.svg"), button(bind(at("Navigation"), "Button_Main", "Load", scene))],
             children=[label("Label", key, [MODE_SIZE[0] - 22, 40], (0, 3), 26, outline=3)]))
     return ui("Modes", [row_width, MODE_SIZE[1]], (60, -34), children=buttons)
 
@@ -110,7 +110,7 @@ def main_page():
         ui("Title", [700, 130], (60, -50), anchor=(0.5, 1), components=[text("RAGROOM", 104, "#ffd23f", outline=6)]),
         label("Subtitle", "subtitle", [620, 46], (60, -188), 32, anchor=(0.5, 1)),
         ui("PlayArena", [360, 96], (60, 56), components=[
-            image("sprites/ui/button_green.svg"), button(bind("Systems/Navigation", "Menu_Main", "LoadScene", 1))],
+            image("sprites/ui/button_green.svg"), button(bind(at("Navigation"), "Menu_Main", "LoadScene", 1))],
            children=[label("Label", "arena", [300, 72], (0, 4), 46, outline=3)]),
         mode_buttons(),
         feature_button("Shop", "shop", "sprites/menu/icon_shop.svg", "Open_Shop", 60 - 220),
@@ -123,7 +123,7 @@ def main_page():
 
 # ---- shop ------------------------------------------------------------------------------------------------------
 
-SHOP = "Canvas/Shop"
+SHOP = at("Canvas/Shop")
 COIN_PACKS = [(10, 500, "sprites/menu/coins_small.svg"), (25, 1500, "sprites/menu/coins_medium.svg"),
               (50, 3500, "sprites/menu/coins_sack.svg"), (100, 8000, "sprites/menu/coins_chest.svg")]
 # Entry i of the item shop grants id i: the shop counts an entry as owned by its place in the list.
@@ -163,7 +163,7 @@ def video_card():
 
 
 def entry_card(i, key, picture, crystals):
-    path = f"{SHOP}/Panel/Viewport/List/Entry{i}"
+    path = SHOP / f"Panel/Viewport/List/Entry{i}"
     return ui(f"Entry{i}", [168, 226], (-425 + 170 * i, -358), anchor=(0.5, 1),
               components=[image("sprites/ui/slot.svg"), comp("ObgTakeReward", id=i, IsObgect=SHOP_ENTRIES[i][1])],
               children=[
@@ -215,21 +215,21 @@ def shop_panel():
     ])
     viewport = ui("Viewport", [1120, VIEW_HEIGHT], (-14, -40), components=[comp("UiMask")], children=[shop_list])
     bar = ui("Scroll", [16, VIEW_HEIGHT - 20], (562, -40), components=[
-        comp("UiScrollbar", content=f"{SHOP}/Panel/Viewport/List", viewport=f"{SHOP}/Panel/Viewport",
+        comp("UiScrollbar", content=SHOP / "Panel/Viewport/List", viewport=SHOP / "Panel/Viewport",
              travel=[0, LIST_HEIGHT - VIEW_HEIGHT], handleShare=round(VIEW_HEIGHT / LIST_HEIGHT, 3),
              trackColor="#1d234040", handleColor="#1d2340c0")])
     panel = ui("Panel", [1210, 574], (0, -2), components=[image("sprites/ui/panel.svg")], children=[viewport, bar])
     return ui("Shop", [0, 0], stretch=True, active=False, components=[
         comp("CashShop", price=[c for c, _, _ in COIN_PACKS], Reward_money=[m for _, m, _ in COIN_PACKS],
-             scroll=f"{SHOP}/Panel/Scroll"),
-        comp("ObgShop", Obgect=entry_paths, price=[p for _, _, _, p in SHOP_ENTRIES], scroll=f"{SHOP}/Panel/Scroll",
-             Loked_Panel=[f"{p}/Locked" for p in entry_paths], Green_Panel=[f"{p}/Owned" for p in entry_paths]),
+             scroll=SHOP / "Panel/Scroll"),
+        comp("ObgShop", Obgect=entry_paths, price=[p for _, _, _, p in SHOP_ENTRIES], scroll=SHOP / "Panel/Scroll",
+             Loked_Panel=[p / "Locked" for p in entry_paths], Green_Panel=[p / "Owned" for p in entry_paths]),
     ], children=[backdrop(), panel, title("shop", "sprites/menu/icon_shop.svg"), back_button("ShopBack")])
 
 
 # ---- fortune wheel ---------------------------------------------------------------------------------------------
 
-WHEEL = "Canvas/FortuneWell"
+WHEEL = at("FortuneWell")
 WHEEL_SIZE = 460
 SECTOR_RADIUS = 204  # a little past the painted sectors (196 px), so the pointer's tip always meets one
 # By prize id 1 ... 8, clockwise from the top: the picture on its sector, the amount shown, the prize panel's text.
@@ -276,9 +276,9 @@ def wheel_area():
     pointer = obj("Wheel", [rect([64, 84]), image("sprites/menu/wheel_pointer.svg"),
                             comp("RigidBody", bodyType="kinematic"),
                             comp("BoxCollider", isTrigger=True, size=[4, 4], offset=[0, -36]),
-                            comp("FortuneWell_V2", waitT=f"{WHEEL}/Timer", spinDuration=8, wheelCircle=f"{WHEEL}/WheelArea/Circle",
-                                 Count_Turn_Text=f"{WHEEL}/Side/SpinsLeft",
-                                 Reward_panel=[None] + [f"{WHEEL}/Prizes/Prize{i}" for i in range(1, 9)])],
+                            comp("FortuneWell_V2", waitT=WHEEL / "Timer", spinDuration=8, wheelCircle=WHEEL / "WheelArea/Circle",
+                                 Count_Turn_Text=WHEEL / "Side/SpinsLeft",
+                                 Reward_panel=[None] + [WHEEL / f"Prizes/Prize{i}" for i in range(1, 9)])],
                   position=[0, 228], layer=WHEEL_LAYER)
     return ui("WheelArea", [WHEEL_SIZE, WHEEL_SIZE], (-250, -34), children=[
         ui("Stand", [300, 200], (0, -196), components=[image("sprites/menu/wheel_stand.svg")]),
@@ -289,13 +289,13 @@ def wheel_area():
 
 
 def wheel_side():
-    side = f"{WHEEL}/Side"
-    ready_state = comp("WheelReadyState", wheel=f"{WHEEL}/WheelArea/Wheel", spinButton=f"{side}/SpinButton",
-                       ready=f"{side}/Ready", cooldown=[f"{side}/NextSpin", f"{side}/Cooldown"])
+    side = WHEEL / "Side"
+    ready_state = comp("WheelReadyState", wheel=WHEEL / "WheelArea/Wheel", spinButton=side / "SpinButton",
+                       ready=side / "Ready", cooldown=[side / "NextSpin", side / "Cooldown"])
     return ui("Side", [460, 520], (300, -30), components=[ready_state], children=[
         ui("SpinsLeft", [440, 56], (0, 190), components=[text("", 36, "#ffffff", outline=4)]),
         text_button("SpinButton", [320, 100], (0, 100), "sprites/ui/button_green.svg", "spin",
-                    [bind(f"{WHEEL}/WheelArea/Wheel", "FortuneWell_V2", "turn")], font=46),
+                    [bind(WHEEL / "WheelArea/Wheel", "FortuneWell_V2", "turn")], font=46),
         label("NextSpin", "next_spin", [440, 40], (0, 10), 28),
         label("Ready", "spin_ready", [440, 44], (0, -12), 30, color="#ffd23f", outline=3),
         ui("Cooldown", [260, 64], (0, -42), components=[image(color="#1d2340c0", radius=24)], children=[
@@ -303,7 +303,7 @@ def wheel_side():
             ui("Time", [180, 52], (24, 0), components=[text("00:00:00", 38, "#ffd23f", outline=3)]),
         ]),
         text_button("ExtraSpin", [320, 96], (0, -150), "sprites/ui/button_orange.svg", "extra_spin",
-                    [bind(f"{WHEEL}/WheelArea/Wheel", "FortuneWell_V2", "VideoAds_for_DopTurn")], font=36,
+                    [bind(WHEEL / "WheelArea/Wheel", "FortuneWell_V2", "VideoAds_for_DopTurn")], font=36,
                     icon="sprites/ui/icon_video.svg"),
     ])
 
@@ -320,7 +320,7 @@ def prize_panel(i):
             ui("Icon", [170, 170], (0, 50), components=[image(icon)]),
             *([label("Amount", key, [480, 60], (0, -90), 44, color="#1d2340", outline=0)] if i != 8 else []),
             text_button(f"PrizeClaim{i}", [260, 84], (0, -170), "sprites/ui/button_green.svg", "ok" if i == 8 else "claim",
-                        [bind(f"{WHEEL}/WheelArea/Wheel", "FortuneWell_V2", "ClaimReward")], font=36),
+                        [bind(WHEEL / "WheelArea/Wheel", "FortuneWell_V2", "ClaimReward")], font=36),
         ]),
     ])
 
@@ -331,7 +331,7 @@ def wheel_panel():
         title("wheel", "sprites/menu/icon_wheel.svg", x=290, width=480),
         wheel_area(),
         wheel_side(),
-        obj("Timer", [comp("Wait_Timer", Energytime=f"{WHEEL}/Side/Cooldown/Time")]),
+        obj("Timer", [comp("Wait_Timer", Energytime=WHEEL / "Side/Cooldown/Time")]),
         back_button("WheelBack"),
         text_button("ClassicWheelButton", [320, 58], (300, -264), "sprites/ui/button_blue.svg", "classic_wheels",
                     [bind(CLASSIC_SWITCH, "Shop_Panel", "ShopOpen")], font=26, icon="sprites/menu/icon_wheel.svg"),
@@ -345,8 +345,8 @@ def wheel_panel():
 
 # ---- classic wheels: the older stepping wheel and the prize wheel control, side by side ------------------------
 
-CLASSIC = f"{WHEEL}/Classic"
-CLASSIC_SWITCH = f"{WHEEL}/ClassicSwitch"
+CLASSIC = WHEEL / "Classic"
+CLASSIC_SWITCH = WHEEL / "ClassicSwitch"
 CLASSIC_SCALE = 300 / WHEEL_SIZE
 # The older wheel names only the outcome at the top (its starting angle): ten crystals.
 OLDER_SECTORS = [("sprites/menu/crystals_pile.svg", "10")] + [("sprites/menu/prize_none.svg", "")] * 7
@@ -378,9 +378,9 @@ def classic_wheel(name, x, caption_key, sectors, circle_components, spin_button,
 def classic_page():
     older = classic_wheel(
         "Older", -300, "old_wheel", OLDER_SECTORS,
-        [comp("FortuneWell", WinT=f"{CLASSIC}/Older/Result")],
+        [comp("FortuneWell", WinT=CLASSIC / "Older/Result")],
         text_button("ClassicSpin", [250, 76], (0, -240), "sprites/ui/button_green.svg", "spin",
-                    [bind(f"{CLASSIC}/Older/OlderCircle", "FortuneWell", "Turn")], font=40),
+                    [bind(CLASSIC / "Older/OlderCircle", "FortuneWell", "Turn")], font=40),
         result=ui("Result", [320, 40], (0, -177), components=[text("", 30, "#ffd23f", outline=3)]))
     # Defolt writes the button's text itself ("Spin", "Spinning"), so that label carries no translations.
     prize_spin = ui("PrizeWheelSpin", [250, 76], (0, -240), components=[image("sprites/ui/button_green.svg"), button()],
@@ -388,11 +388,11 @@ def classic_page():
     prize = classic_wheel(
         "Prize", 300, "prize_wheel", [(icon, amount) for icon, amount, _, _, _ in PRIZE_PIECES], [], prize_spin,
         extra_components=[
-            comp("PrizeWheel", wheel=f"{CLASSIC}/Prize/PrizeCircle", spinDuration=5, fullTurns=4,
+            comp("PrizeWheel", wheel=CLASSIC / "Prize/PrizeCircle", spinDuration=5, fullTurns=4,
                  pieces=[{"label": label_, "amount": amount, "chance": chance}
                          for _, _, label_, amount, chance in PRIZE_PIECES]),
-            comp("Defolt", uiSpinButton=f"{CLASSIC}/Prize/PrizeWheelSpin",
-                 uiSpinButtonText=f"{CLASSIC}/Prize/PrizeWheelSpin/Label", prizeWheel=f"{CLASSIC}/Prize")])
+            comp("Defolt", uiSpinButton=CLASSIC / "Prize/PrizeWheelSpin",
+                 uiSpinButtonText=CLASSIC / "Prize/PrizeWheelSpin/Label", prizeWheel=CLASSIC / "Prize")])
     back = text_button("ClassicBack", [190, 64], (-24, -22), "sprites/ui/button_red.svg", "back",
                        [bind(CLASSIC_SWITCH, "Shop_Panel", "CloseShop")], font=30, anchor=(1, 1))
     # Opaque: the lucky wheel panel lies right under this page.
@@ -410,7 +410,7 @@ def classic_page():
 
 # ---- daily reward ----------------------------------------------------------------------------------------------
 
-DAILY = "Canvas/DailyReward"
+DAILY = at("DailyReward")
 # Day 1 ... 7: the record the calendar keeps, the picture and what its card says.
 DAYS = [({"unit": "Coins", "amount": 50}, "sprites/ui/coin.svg", "50"),
         ({"unit": "Coins", "amount": 100}, "sprites/menu/coins_small.svg", "100"),
@@ -441,12 +441,12 @@ def daily_panel():
         title("daily", "sprites/menu/icon_calendar.svg"),
         ui("Days", [0, 0], stretch=True, children=cards),
         text_button("ClaimDay", [340, 104], (0, -150), "sprites/ui/button_green.svg", "claim",
-                    [bind(f"{DAILY}/Calendar", "DailyRewardCalendar", "Claim")], font=46),
+                    [bind(DAILY / "Calendar", "DailyRewardCalendar", "Claim")], font=46),
         ui("ComeBack", [600, 70], (0, -150), active=False, components=[image(color="#1d2340c0", radius=28)],
            children=[label("Label", "come_back", [560, 56], (0, 0), 36)]),
         obj("Calendar", [comp("DailyRewardCalendar", rewards=[record for record, _, _ in DAYS],
-                              dayCards=[f"{DAILY}/Days/Day{n}" for n in range(1, 8)],
-                              claimButton=f"{DAILY}/ClaimDay", comeBackLabel=f"{DAILY}/ComeBack")]),
+                              dayCards=[DAILY / f"Days/Day{n}" for n in range(1, 8)],
+                              claimButton=DAILY / "ClaimDay", comeBackLabel=DAILY / "ComeBack")]),
         back_button("DailyBack"),
     ])
 
@@ -479,11 +479,11 @@ def menu():
     systems = obj("Systems", [comp("PhysicsSettings", ignoreLayerPairs=[[WHEEL_LAYER, layer] for layer in range(16)
                                                                         if layer != WHEEL_LAYER])], [
         obj("Navigation", [comp("Menu_Main"), comp("Button_Main")]),
-        obj("Panels", [comp("MainMenu_Button", Shop=SHOP, Main="Canvas/Main", FortuneWell=WHEEL, DailiReward=DAILY)]),
+        obj("Panels", [comp("MainMenu_Button", Shop=SHOP, Main=at("Main"), FortuneWell=WHEEL, DailiReward=DAILY)]),
         obj("Languages", [comp("LanguageManager")]),
         obj("DailyCredit", [comp("ClaimRewards")]),
-        obj("CoinRefresher", [comp("_ScoreUpdateCounter", inputField="Canvas/CoinField")]),
-        obj("CrystalRefresher", [comp("_ScoreUpdateCounter_Kr", inputField="Canvas/CrystalField")]),
+        obj("CoinRefresher", [comp("_ScoreUpdateCounter", inputField=at("CoinField"))]),
+        obj("CrystalRefresher", [comp("_ScoreUpdateCounter_Kr", inputField=at("CrystalField"))]),
     ])
     world = [
         obj("Main Camera", [comp("Camera", orthographicSize=5, background="#8fd3ff")], position=[0, 4, -10]),
