@@ -1,6 +1,7 @@
 #include "platform/audio/Audio.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <unordered_map>
 
@@ -14,6 +15,8 @@ namespace plat {
 
 namespace {
 
+constexpr int kChannels = 16;
+
 struct State {
     bool opened = false;
     bool ownsAudioSubsystem = false;
@@ -21,6 +24,9 @@ struct State {
     bool paused = false;
     float master = 1;
     std::unordered_map<std::string, Mix_Chunk*> chunks;  // null: failed to load, logged once
+    std::array<uint64_t, kChannels> serialOnChannel{};
+    uint64_t serial = 0;
+    std::unordered_map<std::string, long> requests;
 };
 
 State& state() {
@@ -76,7 +82,7 @@ bool Audio::open() {
         s.ownsAudioSubsystem = false;
         return fail("no audio device");
     }
-    Mix_AllocateChannels(16);
+    Mix_AllocateChannels(kChannels);
     s.opened = true;
     applyMaster();
     if (s.paused) Mix_Pause(-1);
@@ -97,18 +103,38 @@ void Audio::close() {
 }
 
 void Audio::playClip(const std::string& assetPath, float volume) {
+    Ticket none;
+    playClipRestarting(assetPath, volume, none);
+}
+
+void Audio::playClipRestarting(const std::string& assetPath, float volume, Ticket& ticket) {
     State& s = state();
+    if (!assetPath.empty()) ++s.requests[assetPath];
     // Effects asked for behind a pause menu are dropped, not saved up to burst out on resume.
     if (!s.opened || s.paused || assetPath.empty() || !std::isfinite(volume) || volume <= 0) return;
     Mix_Chunk* c = chunk(assetPath);
     if (!c) return;
+    // A channel is reused once its sound ends: only the source's own sound, by its serial, is cut.
+    if (ticket.channel >= 0 && ticket.channel < kChannels && s.serialOnChannel[ticket.channel] == ticket.serial &&
+        Mix_Playing(ticket.channel))
+        Mix_HaltChannel(ticket.channel);
     const int channel = Mix_PlayChannel(-1, c, 0);
-    if (channel >= 0) Mix_Volume(channel, mixVolume(channelVolume(volume)));
+    ticket = {};
+    if (channel < 0 || channel >= kChannels) return;
+    Mix_Volume(channel, mixVolume(channelVolume(volume)));
+    s.serialOnChannel[channel] = ++s.serial;
+    ticket = {channel, s.serial};
 }
 
 void Audio::playClipAtPoint(const std::string& assetPath, Vec3 /*point*/, float volume) {
     // On one phone screen every point is in earshot; fall-off and panning would not be heard.
     playClip(assetPath, volume);
+}
+
+long Audio::requestsFor(const std::string& assetPath) {
+    const auto& r = state().requests;
+    const auto it = r.find(assetPath);
+    return it == r.end() ? 0 : it->second;
 }
 
 void Audio::setPaused(bool paused) {

@@ -1,5 +1,6 @@
 #pragma once
 // The game's sound output over SDL_mixer: clips cached by path, one-shots, global pause and volume.
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Math.h"
@@ -11,6 +12,16 @@ public:
     static bool open();  // false when there is no audio device; the game then runs silent
     static void close();
     static void playClip(const std::string& assetPath, float volume = 1);
+    // Plays on behalf of one source: the sound that source started last (`ticket`, from its
+    // previous call) is cut off first if it still plays; `ticket` then names the new sound.
+    struct Ticket {
+        int channel = -1;
+        uint64_t serial = 0;
+    };
+    static void playClipRestarting(const std::string& assetPath, float volume, Ticket& ticket);
+    // Every clip asked for so far by path, silent runs included (no device, paused); tests and
+    // developer tools read what the game meant to play.
+    static long requestsFor(const std::string& assetPath);
     static void playClipAtPoint(const std::string& assetPath, Vec3 point, float volume = 1);
     static void setPaused(bool paused);
     static bool paused();

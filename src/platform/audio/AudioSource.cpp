@@ -1,11 +1,11 @@
 #include "platform/audio/AudioSource.h"
 
-#include "platform/audio/Audio.h"
-
 namespace plat {
 
 void AudioSource::play() {
-    if (!clip.empty()) Audio::playClip(clip.path, volume);
+    if (clip.empty()) return;
+    ++plays_;
+    Audio::playClipRestarting(clip.path, volume, ticket_);
 }
 
 void AudioSource::awake() {

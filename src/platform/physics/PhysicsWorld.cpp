@@ -7,6 +7,7 @@
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/HingeJoint.h"
+#include "platform/physics/SpringJoint.h"
 #include "platform/core/Log.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/core/Scene.h"
@@ -90,7 +91,10 @@ public:
     void EndContact(b2Contact* contact) override { record(contact, 2); }
 
     void SayGoodbye(b2Joint* joint) override {
-        if (auto* hinge = reinterpret_cast<HingeJoint*>(joint->GetUserData().pointer)) forgetJoint(*hinge);
+        // Springs carry a tag bit in their user data; both components are at least 2-aligned.
+        const uintptr_t data = joint->GetUserData().pointer;
+        if (data & SpringJoint::kUserDataTag) forgetSpring(*reinterpret_cast<SpringJoint*>(data & ~SpringJoint::kUserDataTag));
+        else if (auto* hinge = reinterpret_cast<HingeJoint*>(data)) forgetJoint(*hinge);
     }
     void SayGoodbye(b2Fixture*) override {}
 
@@ -250,13 +254,7 @@ void PhysicsWorld::buildJoint(HingeJoint& j) {
     }
     b2Body* bodyB = other ? other->body() : nullptr;
     if (other && !bodyB) return;
-    if (!bodyB) {
-        if (!ground_) {
-            b2BodyDef def;
-            ground_ = world_->CreateBody(&def);  // the anchor of hinges that hold on to the world
-        }
-        bodyB = ground_;
-    }
+    if (!bodyB) bodyB = groundBody();
     const Vec3 s = j.transform().lossyScale();
     const Vec2 localA(j.anchor.x * s.x, j.anchor.y * s.y);
     const b2Vec2 worldAnchor = own->body()->GetWorldPoint(toB2(localA));
@@ -275,6 +273,14 @@ void PhysicsWorld::buildJoint(HingeJoint& j) {
     j.joint_ = world_->CreateJoint(&def);
 }
 
+b2Body* PhysicsWorld::groundBody() {
+    if (!ground_) {
+        b2BodyDef def;
+        ground_ = world_->CreateBody(&def);
+    }
+    return ground_;
+}
+
 void PhysicsWorld::attach(SceneObject& object) {
     if (auto* rb = object.getComponent<RigidBody>(); rb && !rb->body()) createBody(*rb);
     for (Collider* c : object.getComponents<Collider>()) buildCollider(*c);
@@ -282,10 +288,12 @@ void PhysicsWorld::attach(SceneObject& object) {
 
 void PhysicsWorld::attachJoints(SceneObject& object) {
     for (HingeJoint* j : object.getComponents<HingeJoint>()) buildJoint(*j);
+    for (SpringJoint* j : object.getComponents<SpringJoint>()) buildSpring(*j);
 }
 
 void PhysicsWorld::detach(SceneObject& object) {
     for (HingeJoint* j : object.getComponents<HingeJoint>()) j->release();
+    for (SpringJoint* j : object.getComponents<SpringJoint>()) j->release();
     for (Collider* c : object.getComponents<Collider>()) releaseCollider(*c);
     if (auto* rb = object.getComponent<RigidBody>(); rb && rb->body_) {
         // Colliders of descendants that rode on this body go with it.

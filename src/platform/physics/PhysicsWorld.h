@@ -18,6 +18,7 @@ namespace plat {
 
 class Collider;
 class HingeJoint;
+class SpringJoint;
 class RigidBody;
 class Scene;
 class SceneObject;
@@ -68,6 +69,7 @@ public:
     void buildCollider(Collider& collider);
     void releaseCollider(Collider& collider);
     void buildJoint(HingeJoint& joint);
+    void buildSpring(SpringJoint& spring);
 
 private:
     class Listener;
@@ -79,6 +81,9 @@ private:
         bool sensor;
     };
     static void forgetJoint(HingeJoint& joint);
+    static void forgetSpring(SpringJoint& spring);
+    // The static body that joints with no partner hold on to, made when first needed.
+    b2Body* groundBody();
     void syncBodiesFromTransforms();
     void syncTransformsFromBodies();
     void deliverEvents();

@@ -9,6 +9,7 @@
 #include "platform/services/AdsManager.h"
 #include "platform/services/AdsOverlayLayout.h"
 #include "platform/render/Camera.h"
+#include "platform/render/LineRenderer.h"
 #include "platform/core/Log.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -159,10 +160,11 @@ void Renderer::draw(Scene& scene) {
                 if (!c->enabled()) continue;
                 if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) items_.push_back({sr->sortingOrder, sr, nullptr});
                 else if (auto* tr = dynamic_cast<TrailRenderer*>(c.get())) items_.push_back({tr->sortingOrder, nullptr, nullptr, tr});
+                else if (auto* lr = dynamic_cast<LineRenderer*>(c.get())) items_.push_back({lr->sortingOrder, nullptr, nullptr, nullptr, lr});
                 else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get()))
                     // A particle system on an interface element is drawn with the interface.
                     if (!ps->particles().empty() && !o.getComponent<RectTransform>())
-                        items_.push_back({ps->sortingOrder, nullptr, ps});
+                        items_.push_back({ps->sortingOrder, nullptr, ps, nullptr});
             }
         });
         std::stable_sort(items_.begin(), items_.end(),
@@ -170,6 +172,7 @@ void Renderer::draw(Scene& scene) {
         for (const WorldItem& it : items_) {
             if (it.sprite) drawSprite(*it.sprite, *cam);
             else if (it.trail) drawTrail(*it.trail, *cam);
+            else if (it.line) drawLine(*it.line, *cam);
             else drawParticles(*it.particles, cam);
         }
     }
@@ -195,6 +198,15 @@ void Renderer::drawSprite(const SpriteRenderer& sr, const Camera& cam) {
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
     SDL_RenderCopyExF(sdl_, tex, nullptr, &dst, -t.rotation(), nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::drawLine(const LineRenderer& line, const Camera& cam) {
+    line.screenTriangles(cam, lineTriangles_);
+    if (lineTriangles_.empty()) return;
+    const SDL_Color c = toSdl(line.color);
+    verts_.clear();
+    for (Vec2 p : lineTriangles_) verts_.push_back({{p.x, p.y}, c, {0, 0}});
+    SDL_RenderGeometry(sdl_, nullptr, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
 }
 
 void Renderer::drawParticles(const ParticleSystem& ps, const Camera* cam, Vec2 canvasOffset) {

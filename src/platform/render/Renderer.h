@@ -18,6 +18,7 @@ class AdsBannerView;
 struct AdsCopy;
 class AdsManager;
 class Camera;
+class LineRenderer;
 class ParticleSystem;
 class Scene;
 class SceneObject;
@@ -66,6 +67,7 @@ private:
         SpriteRenderer* sprite;
         ParticleSystem* particles;
         TrailRenderer* trail = nullptr;
+        LineRenderer* line = nullptr;
     };
     struct TextEntry {
         std::string key;
@@ -78,6 +80,7 @@ private:
                                  SDL_Color outlineColor, int align);
     int fittedSize(const std::string& text, int px, bool bold, int outline, float w, float h);
     void drawSprite(const SpriteRenderer& sr, const Camera& cam);
+    void drawLine(const LineRenderer& line, const Camera& cam);
     // World particles go through the camera; an interface element's particles (no camera) are in
     // canvas pixels, moved by `canvasOffset` from where the system emits them to where it shows.
     void drawParticles(const ParticleSystem& ps, const Camera* cam, Vec2 canvasOffset = {});
@@ -117,6 +120,7 @@ private:
     std::vector<Turn> turns_;
     std::vector<SDL_Rect> clips_;
     std::vector<SDL_Vertex> verts_;
+    std::vector<Vec2> lineTriangles_;
     std::vector<int> indices_;
     std::string keyScratch_;
 };
