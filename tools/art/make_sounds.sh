@@ -74,6 +74,53 @@ gen "$T/wh.wav" synth 0.55 pinknoise band 900 600 bend 0.02,700,0.22 0.02,-900,0
   fade h 0.2 0.55 0.3
 finish "$T/wh.wav" "$OUT/whoosh.wav" 0.01 0.05
 
+# slingshot: the band's creak as it is pulled (a rising rubbery squeak)
+gen "$T/st1.wav" synth 0.35 sawtooth 180:420 lowpass 1200 fade q 0.02 0.35 0.12
+finish "$T/st1.wav" "$OUT/stretch.wav" 0.02 0.1
+
+# slingshot: the band let go (a low twang), two takes so launches do not all sound alike
+for v in "1 110 0.42" "2 128 0.38"; do
+  set -- $v
+  gen "$T/tw$1a.wav" synth "$3" sine "$2":"$(( $2 / 2 ))" fade q 0.002 "$3" "$(echo "$3 * 0.8" | bc -l)"
+  gen "$T/tw$1b.wav" synth 0.25 pinknoise band 1400 900 fade q 0.002 0.25 0.22
+  mix -v 0.7 "$T/tw$1a.wav" -v 0.3 "$T/tw$1b.wav" "$T/tw$1.wav"
+  finish "$T/tw$1.wav" "$OUT/launch_$1.wav" 0.002 0.08
+done
+
+# wood breaking: a dry crack and a hollow knock
+gen "$T/wb1.wav" synth 0.18 brownnoise highpass 300 lowpass 3000 fade q 0.001 0.18 0.16
+gen "$T/wb2.wav" synth 0.22 sine 240:110 fade q 0.002 0.22 0.2
+gen "$T/wb3.wav" synth 0.05 whitenoise highpass 2500 fade q 0.0005 0.05 0.045 pad 0.03 0.14
+mix -v 0.45 "$T/wb1.wav" -v 0.35 "$T/wb2.wav" -v 0.2 "$T/wb3.wav" "$T/wood.wav"
+finish "$T/wood.wav" "$OUT/wood_break.wav" 0.001 0.06
+
+# glass breaking: bright tinkles over a short shatter noise
+gen "$T/gl0.wav" synth 0.4 whitenoise highpass 3500 fade q 0.001 0.4 0.36
+i=1
+for f in 2637 3520 4186 3136; do
+  gen "$T/gl$i.wav" synth 0.3 sine $f fade q 0.001 0.3 0.28 pad "0.0$i" 0
+  i=$((i + 1))
+done
+mix -v 0.4 "$T/gl0.wav" -v 0.15 "$T/gl1.wav" -v 0.15 "$T/gl2.wav" -v 0.15 "$T/gl3.wav" -v 0.15 "$T/gl4.wav" "$T/glass.wav"
+finish "$T/glass.wav" "$OUT/glass_break.wav" 0.001 0.1
+
+# target popping: a rubbery pop and a falling squeal
+gen "$T/p1.wav" synth 0.08 sine 900:200 fade q 0.001 0.08 0.06
+gen "$T/p2.wav" synth 0.3 square 700:260 lowpass 2000 fade q 0.01 0.3 0.25 pad 0.05 0
+gen "$T/p3.wav" synth 0.04 whitenoise lowpass 2500 fade q 0.0005 0.04 0.035
+mix -v 0.45 "$T/p1.wav" -v 0.3 "$T/p2.wav" -v 0.25 "$T/p3.wav" "$T/pop.wav"
+finish "$T/pop.wav" "$OUT/pop.wav" 0.001 0.05
+
+# level lost: three falling notes
+i=0
+for n in "392 0.16" "330 0.16" "262 0.45"; do
+  set -- $n
+  gen "$T/l$i.wav" synth "$2" triangle "$1" fade q 0.003 "$2" "$(echo "$2 * 0.6" | bc -l)"
+  i=$((i + 1))
+done
+sox "$T/l0.wav" "$T/l1.wav" "$T/l2.wav" "$T/lose.wav"
+finish "$T/lose.wav" "$OUT/lose.wav" 0.002 0.12
+
 for f in "$OUT"/*.wav; do
   printf '%-28s %ss\n' "$f" "$(sox --i -D "$f")"
 done

@@ -229,6 +229,9 @@ void PhysicsWorld::buildCollider(Collider& c) {
 void PhysicsWorld::releaseCollider(Collider& c) {
     if (c.hostBody_) {
         for (b2Fixture* f : c.fixtures_) c.hostBody_->DestroyFixture(f);
+        // Box2D leaves a dynamic body with no fixtures at zero mass, which no force or gravity
+        // moves: a body whose colliders are all switched off keeps its own mass instead.
+        if (c.host_ && c.host_->body() == c.hostBody_) applyMass(*c.host_);
     }
     c.fixtures_.clear();
     if (c.ownStaticBody_) {
