@@ -1,7 +1,7 @@
 #include "kick/mouseMove.h"
 
 #include "platform/physics/Collider.h"
-#include "platform/physics/HingeJoint.h"
+#include "platform/physics/GrabJoint.h"
 #include "platform/input/Input.h"
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -15,13 +15,16 @@ void mouseMove::start() {
     Camera = plat::Ref<plat::Camera>(scene()->mainCamera());
 }
 
-plat::SceneObject* mouseMove::bodyUnderPointer() const {
-    plat::Camera* cam = Camera.get();
-    if (!cam) return nullptr;
+plat::Vec2 mouseMove::pointerWorld() const {
+    const plat::Camera* cam = Camera.get();
     const plat::Vec2 pointer = plat::Input::pointerPosition();
-    const plat::Vec3 p = cam->screenToWorld({pointer.x, pointer.y, 0});
+    return cam ? cam->screenToWorld({pointer.x, pointer.y, 0}).xy() : plat::Vec2{};
+}
+
+plat::SceneObject* mouseMove::bodyUnderPointer() const {
+    if (!Camera.get()) return nullptr;
     // A ray along the tool's forward axis, flattened onto the play plane, is a query at the point.
-    plat::Collider* hit = scene()->physics().overlapPoint(p.xy());
+    plat::Collider* hit = scene()->physics().overlapPoint(pointerWorld());
     if (!hit || !hit->gameObject()->getComponent<plat::RigidBody>()) return nullptr;
     return hit->gameObject();
 }
@@ -29,14 +32,13 @@ plat::SceneObject* mouseMove::bodyUnderPointer() const {
 void mouseMove::update() {
     if (plat::Input::pointerDown()) Activate();
     if (plat::Input::pointerUp()) Disactivate();
-    plat::Camera* cam = Camera.get();
     plat::SceneObject* cursor = cursorTarget.get();
-    if (!cam || !cursor) return;
-    const plat::Vec2 pointer = plat::Input::pointerPosition();
-    const plat::Vec3 p = cam->screenToWorld({pointer.x, pointer.y, 0});
+    if (!Camera.get() || !cursor) return;
+    const plat::Vec2 p = pointerWorld();
     const plat::Vec3 c = cursor->transform().position();
     if (auto* body = cursor->getComponent<plat::RigidBody>())
         body->setVelocity({(p.x - c.x) * static_cast<float>(speeds), (p.y - c.y) * static_cast<float>(speeds)});
+    if (auto* grab = cursor->getComponent<plat::GrabJoint>()) grab->setTarget(p);
 }
 
 void mouseMove::Activate() {
@@ -47,10 +49,13 @@ void mouseMove::Activate() {
     plat::Log::info("Active");
     isDrag = true;
     keepBlock = plat::Ref<plat::SceneObject>(held);
-    if (auto* hinge = cursor->getComponent<plat::HingeJoint>()) {
-        hinge->setEnabled(true);
-        hinge->setConnectedBody(held->getComponent<plat::RigidBody>());
-    }
+    // The cursor jumps to the press before it takes hold, so the body is held where it was
+    // touched instead of being yanked towards wherever the cursor last was.
+    const plat::Vec2 p = pointerWorld();
+    cursor->transform().setPosition({p.x, p.y, cursor->transform().position().z});
+    if (auto* body = cursor->getComponent<plat::RigidBody>()) body->setVelocity({0, 0});
+    if (auto* grab = cursor->getComponent<plat::GrabJoint>())
+        if (auto* body = held->getComponent<plat::RigidBody>()) grab->grab(*body, p);
     if (auto* box = cursor->getComponent<plat::BoxCollider>()) box->setEnabled(true);
 }
 
@@ -61,10 +66,7 @@ void mouseMove::Disactivate() {
     plat::SaveStore::shared().setInt("Activate", 0);
     isDrag = false;
     if (cursor)
-        if (auto* hinge = cursor->getComponent<plat::HingeJoint>()) {
-            hinge->setConnectedBody(nullptr);
-            hinge->setEnabled(false);
-        }
+        if (auto* grab = cursor->getComponent<plat::GrabJoint>()) grab->release();
     keepBlock.reset();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The drag tool: a cursor body chases the pointer; a press on a body holds it with the cursor's
-// hinge until release. While it holds a body, "Activate" is 1 so the weapon spawner stays quiet.
+// The drag tool: a cursor body chases the pointer; a press on a body holds it, at the point that
+// was pressed, with the cursor's grab joint (a pull with a capped force) until release. While it holds a body, "Activate" is 1 so the weapon spawner stays quiet.
 #include "platform/render/Camera.h"
 #include "platform/core/Script.h"
 
@@ -21,4 +21,7 @@ public:
 
     void start() override;
     void update() override;
+
+private:
+    plat::Vec2 pointerWorld() const;
 };

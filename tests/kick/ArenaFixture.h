@@ -30,7 +30,7 @@ inline std::string arenaFixture(const std::string& extraObjects = "") {
             "templates/bomb.json", "templates/push_bomb.json", "templates/grenade.json"]}]},
         {"name": "DragTool", "components": [{"type": "mouseMove", "speeds": 20, "cursorTarget": "Systems/DragTool/Cursor"}],
          "children": [{"name": "Cursor", "components": [{"type": "RigidBody", "bodyType": "kinematic"},
-            {"type": "BoxCollider", "size": [0.2, 0.2], "enabled": false}, {"type": "HingeJoint", "enabled": false}]}]}]},
+            {"type": "BoxCollider", "size": [0.2, 0.2], "enabled": false}, {"type": "GrabJoint"}]}]}]},
     {"name": "Canvas", "components": [{"type": "RectTransform", "stretch": true, "size": [0, 0]}], "children": [
         {"name": "Coins", "components": [{"type": "RectTransform"}, {"type": "UiText"}, {"type": "_MainScore"}]},
         {"name": "CoinField", "components": [{"type": "UiInputField"}]},

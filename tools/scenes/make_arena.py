@@ -317,8 +317,10 @@ def systems(weapon_frames, gun_frames):
         obj("CrystalRefresher", [comp("_ScoreUpdateCounter_Kr", inputField=at("CrystalField"))]),
         obj("Navigation", [comp("Menu_Main")]),
         obj("DragTool", [comp("mouseMove", speeds=25, cursorTarget=at("Systems/DragTool/Cursor"))], [
-            obj("Cursor", [comp("RigidBody", bodyType="kinematic"), comp("BoxCollider", size=[0.3, 0.3], enabled=False),
-                           comp("HingeJoint", enabled=False)])]),
+            # A trigger: a solid box moved by the pointer would shove the held ragdoll's other parts.
+            obj("Cursor", [comp("RigidBody", bodyType="kinematic"),
+                           comp("BoxCollider", size=[0.3, 0.3], enabled=False, isTrigger=True),
+                           comp("GrabJoint", maxForce=250, frequency=5, dampingRatio=0.7)])]),
         obj("ClearTool", [comp("ClearTool", drag=at("Systems/DragTool"), armedGlow=at("BinButton/Armed"),
                                puff=at("Systems/ClearTool/Puff"), sound="sounds/whoosh.wav")], [
             obj("Puff", [comp("ParticleSystem", sprite="sprites/fx/spark.svg", startColor="#ffffff", endColor="#c3cbe600",

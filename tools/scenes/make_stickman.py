@@ -125,7 +125,8 @@ def systems():
         obj("Buttons", [comp("Main_Buttom")]),
         obj("DragTool", [comp("mouseMove", speeds=25, cursorTarget="Systems/DragTool/Cursor")], [
             obj("Cursor", [comp("RigidBody", bodyType="kinematic"), comp("BoxCollider", size=[0.3, 0.3], enabled=False),
-                           comp("HingeJoint", enabled=False)], tag="Cursor")]),
+                           # Crates here are for throwing: a stiffer, stronger pull than the arena's.
+                           comp("GrabJoint", maxForce=1500, frequency=12, dampingRatio=0.5)], tag="Cursor")]),
     ])
 
 

@@ -6,6 +6,7 @@
 #include <box2d/box2d.h>
 
 #include "platform/physics/Collider.h"
+#include "platform/physics/GrabJoint.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/SpringJoint.h"
 #include "platform/core/Log.h"
@@ -93,8 +94,13 @@ public:
     void SayGoodbye(b2Joint* joint) override {
         // Springs carry a tag bit in their user data; both components are at least 2-aligned.
         const uintptr_t data = joint->GetUserData().pointer;
-        if (data & SpringJoint::kUserDataTag) forgetSpring(*reinterpret_cast<SpringJoint*>(data & ~SpringJoint::kUserDataTag));
-        else if (auto* hinge = reinterpret_cast<HingeJoint*>(data)) forgetJoint(*hinge);
+        if (joint->GetType() == e_mouseJoint) {
+            if (data) forgetGrab(*reinterpret_cast<GrabJoint*>(data));
+        } else if (data & SpringJoint::kUserDataTag) {
+            forgetSpring(*reinterpret_cast<SpringJoint*>(data & ~SpringJoint::kUserDataTag));
+        } else if (auto* hinge = reinterpret_cast<HingeJoint*>(data)) {
+            forgetJoint(*hinge);
+        }
     }
     void SayGoodbye(b2Fixture*) override {}
 
@@ -154,6 +160,8 @@ PhysicsWorld::~PhysicsWorld() {
 Vec2 PhysicsWorld::gravity() { return worldGravity; }
 
 void PhysicsWorld::forgetJoint(HingeJoint& j) { j.joint_ = nullptr; }
+
+void PhysicsWorld::forgetGrab(GrabJoint& j) { j.joint_ = nullptr; }
 
 void PhysicsWorld::setGravity(Vec2 g) {
     worldGravity = g;
@@ -297,6 +305,7 @@ void PhysicsWorld::attachJoints(SceneObject& object) {
 void PhysicsWorld::detach(SceneObject& object) {
     for (HingeJoint* j : object.getComponents<HingeJoint>()) j->release();
     for (SpringJoint* j : object.getComponents<SpringJoint>()) j->release();
+    for (GrabJoint* j : object.getComponents<GrabJoint>()) j->release();
     for (Collider* c : object.getComponents<Collider>()) releaseCollider(*c);
     if (auto* rb = object.getComponent<RigidBody>(); rb && rb->body_) {
         // Colliders of descendants that rode on this body go with it.

@@ -17,6 +17,7 @@ class b2Body;
 namespace plat {
 
 class Collider;
+class GrabJoint;
 class HingeJoint;
 class SpringJoint;
 class RigidBody;
@@ -84,6 +85,7 @@ private:
     static void forgetSpring(SpringJoint& spring);
     // The static body that joints with no partner hold on to, made when first needed.
     b2Body* groundBody();
+    static void forgetGrab(GrabJoint& joint);
     void syncBodiesFromTransforms();
     void syncTransformsFromBodies();
     void deliverEvents();
