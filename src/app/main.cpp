@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/Replay.h"
+#include "app/SoakStats.h"
 #include "app/StateHash.h"
 #include "platform/services/Ads.h"
 #include "platform/audio/Audio.h"
@@ -51,6 +52,7 @@ struct Options {
     double now = -1;
     std::string ads = "local";
     std::string lang;
+    double statsEvery = 0;
     int width = 1280, height = 720;
 };
 
@@ -221,6 +223,9 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0.0, kLatestClock));
     cli.add_option("--ads", opt.ads, "ad service: local (house ads), scripted (outcomes from the replay) or none")
         ->check(CLI::IsMember({"local", "scripted", "none"}));
+    cli.add_option("--stats-every", opt.statsEvery, "log bodies, objects and memory every this many real seconds")
+        ->check(kFinite)
+        ->check(CLI::NonNegativeNumber);
     cli.add_option("--lang", opt.lang, "the device language of this run (de, ja, pt_BR, ...); C means none");
     CLI11_PARSE(cli, argc, argv);
 
@@ -315,6 +320,7 @@ int main(int argc, char** argv) {
         if (window) SDL_RenderPresent(sdlRenderer);
     });
 
+    SoakStats stats(opt.statsEvery);
     Uint64 last = SDL_GetPerformanceCounter();
     bool running = true;
     while (running && (opt.frames < 0 || frame < opt.frames)) {
@@ -327,6 +333,7 @@ int main(int argc, char** argv) {
         replay.feed(plat::Time::realtimeSinceStartup() + realDelta, engine.scene());
         drawThisFrame = !opt.headless || (!opt.screenshot.empty() && frame == opt.frames - 1);
         engine.frame(static_cast<float>(realDelta));
+        stats.frame(frame, plat::Time::realtimeSinceStartup(), engine.scene());
         ++frame;
     }
     engine.appQuit();

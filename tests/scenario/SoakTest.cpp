@@ -1,0 +1,180 @@
+// Long play of every scene of the build list with random input: taps, drags, every button of the
+// scene, ad completions and closes, key presses. The game must not crash, its bodies must stay
+// bounded and its memory flat. Short here (RAGROOM_SOAK_SECONDS, default 15 s of play per scene);
+// scripts/soak.sh runs it for as long as asked in the release build. Scenes whose file does not
+// exist yet are skipped with a message.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/GameLog.h"
+#include "support/GameProcess.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using nlohmann::json;
+
+const std::string kScenes = std::string(RAGROOM_SOURCE_ASSETS) + "/scenes/";
+// Far above what any scene holds in play (the arena starts with 74), far below a cascade
+// (thousands in one frame).
+constexpr long kMaxBodies = 800;
+// Resident memory may grow this much from the second quarter of the run to its end.
+constexpr long kMaxGrowthKb = 48 * 1024;
+constexpr double kFrameTime = 0.0166667;
+constexpr double kStatsEvery = 1.0;
+
+std::vector<std::string> buildList() {
+    std::ifstream in(kScenes + "build.json");
+    const json list = json::parse(in);
+    std::vector<std::string> files;
+    for (const auto& f : list["scenes"]) files.push_back(f.get<std::string>());
+    return files;
+}
+
+struct SceneButtons {
+    std::vector<std::string> stay;   // buttons that act within the scene
+    std::vector<std::string> leave;  // buttons that load another scene
+};
+
+// Every object of the scene with a button, by name; a press on a name reaches the first such object.
+void collectButtons(const json& node, SceneButtons& out) {
+    if (node.is_object()) {
+        for (const auto& c : node.value("components", json::array())) {
+            if (c.value("type", "") != "UiButton") continue;
+            bool leaves = false;
+            for (const auto& b : c.value("onClick", json::array())) {
+                const std::string op = b.value("op", ""), script = b.value("script", "");
+                leaves |= op == "Load" || op == "LoadScene" || op == "menu" || (script == "Menu_Main" && op == "back");
+            }
+            (leaves ? out.leave : out.stay).push_back(node.value("name", ""));
+        }
+        for (const auto& child : node.value("children", json::array())) collectButtons(child, out);
+        for (const auto& o : node.value("objects", json::array())) collectButtons(o, out);
+    }
+}
+
+// A replay of random play for `seconds`: an action about every half second, the buttons that
+// leave the scene only at the very end.
+std::string randomPlay(const SceneButtons& buttons, double seconds, uint32_t seed) {
+    std::mt19937 random(seed);
+    const auto uniform = [&](double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); };
+    const char* keys[] = {"left", "right", "up", "down", "space", "a", "d", "w", "s", "escape", "return"};
+    std::ostringstream out;
+    const auto at = [&](double t) -> std::ostringstream& {
+        out << "{\"t\": " << t << ", ";
+        return out;
+    };
+    double t = 0.2;
+    // A scene that opens on a choice (the arena's fighters) is played past it first.
+    for (const std::string& name : buttons.stay)
+        if (name.rfind("Play", 0) == 0) at(t += 0.05) << "\"button\": \"" << name << "\"}\n";
+    while (t < seconds - 1.0) {
+        const int kind = std::uniform_int_distribution<int>(0, 9)(random);
+        const double x = uniform(0, 1280), y = uniform(0, 720);
+        if (kind <= 2) {  // a tap
+            at(t) << "\"pointer\": \"down\", \"x\": " << x << ", \"y\": " << y << "}\n";
+            at(t + 0.05) << "\"pointer\": \"up\", \"x\": " << x << ", \"y\": " << y << "}\n";
+        } else if (kind <= 4) {  // a drag
+            const double x2 = uniform(0, 1280), y2 = uniform(0, 720);
+            at(t) << "\"pointer\": \"down\", \"x\": " << x << ", \"y\": " << y << "}\n";
+            for (int step = 1; step <= 4; ++step)
+                at(t + 0.04 * step) << "\"pointer\": \"move\", \"x\": " << x + (x2 - x) * step / 4 << ", \"y\": "
+                                    << y + (y2 - y) * step / 4 << "}\n";
+            at(t + 0.2) << "\"pointer\": \"up\", \"x\": " << x2 << ", \"y\": " << y2 << "}\n";
+        } else if (kind <= 6 && !buttons.stay.empty()) {
+            at(t) << "\"button\": \"" << buttons.stay[random() % buttons.stay.size()] << "\"}\n";
+        } else if (kind == 7) {
+            at(t) << "\"ad\": \"" << (random() % 2 ? "complete" : "close") << "\"}\n";
+        } else {
+            const char* key = keys[random() % std::size(keys)];
+            at(t) << "\"key\": \"" << key << "\", \"down\": true}\n";
+            at(t + uniform(0.05, 0.6)) << "\"key\": \"" << key << "\", \"down\": false}\n";
+        }
+        t += uniform(0.15, 0.35) + 0.25;
+    }
+    for (const std::string& name : buttons.leave) at(t += 0.1) << "\"button\": \"" << name << "\"}\n";
+    return out.str();
+}
+
+struct Stat {
+    long frame, scene, bodies, objects, rssKb;
+};
+
+std::vector<Stat> readStats(const std::vector<std::string>& log) {
+    std::vector<Stat> stats;
+    for (const std::string& line : log) {
+        Stat s{};
+        if (std::sscanf(line.c_str(), "stats frame %ld scene %ld bodies %ld objects %ld rss_kb %ld", &s.frame, &s.scene,
+                        &s.bodies, &s.objects, &s.rssKb) == 5)
+            stats.push_back(s);
+    }
+    return stats;
+}
+
+long meanRss(const std::vector<Stat>& stats, size_t from, size_t to) {
+    long sum = 0;
+    for (size_t i = from; i < to; ++i) sum += stats[i].rssKb;
+    return to > from ? sum / static_cast<long>(to - from) : 0;
+}
+
+double soakSeconds() {
+    const char* asked = std::getenv("RAGROOM_SOAK_SECONDS");
+    return asked ? std::max(5.0, std::atof(asked)) : 15.0;
+}
+
+class Soak : public testing::TestWithParam<int> {};
+
+TEST_P(Soak, RandomPlayNeitherCrashesNorGrowsBodiesOrMemory) {
+    const int index = GetParam();
+    const std::string file = buildList().at(static_cast<size_t>(index));
+    if (!std::filesystem::exists(kScenes + file)) {
+        std::cout << "soak: scene " << index << " (" << file << ") does not exist yet; skipped\n";
+        GTEST_SKIP() << "scene " << index << " (" << file << ") does not exist yet";
+    }
+    SceneButtons buttons;
+    std::ifstream in(kScenes + file);
+    collectButtons(json::parse(in), buttons);
+
+    const double seconds = soakSeconds();
+    TempDir dir("ragroom-soak");
+    std::ofstream(dir.file("play.jsonl")) << randomPlay(buttons, seconds, 1000u + static_cast<uint32_t>(index));
+    // A small sanitizer quarantine, so memory that is freed shows as freed.
+    const std::string asan = std::string(std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "");
+    setenv("ASAN_OPTIONS", (asan + (asan.empty() ? "" : ":") + "quarantine_size_mb=8").c_str(), 1);
+    const GameResult result = GameProcess({"--scene", std::to_string(index), "--headless", "--ads", "scripted",
+                                       "--frames", std::to_string(static_cast<long>(seconds / kFrameTime)), "--dt",
+                                       std::to_string(kFrameTime), "--seed", std::to_string(index + 1), "--save",
+                                       dir.file("save.db"), "--replay", dir.file("play.jsonl"), "--log-file",
+                                       dir.file("log.txt"), "--stats-every", std::to_string(kStatsEvery)})
+                                  .wait(std::chrono::milliseconds(static_cast<long>(seconds * 1000 * 20 + 120000)));
+    setenv("ASAN_OPTIONS", asan.c_str(), 1);
+    ASSERT_TRUE(result.exited() && result.exitCode == 0) << result.describe();
+
+    const std::vector<Stat> stats = readStats(readLogLines(dir.file("log.txt")));
+    ASSERT_GE(stats.size(), 4u) << "too few stats lines to judge";
+    long mostBodies = 0;
+    for (const Stat& s : stats) mostBodies = std::max(mostBodies, s.bodies);
+    const size_t quarter = stats.size() / 4;
+    const long early = meanRss(stats, quarter, 2 * quarter), late = meanRss(stats, stats.size() - quarter, stats.size());
+    std::cout << "soak: scene " << index << " (" << file << "): " << stats.back().frame + 1 << " frames, "
+              << buttons.stay.size() + buttons.leave.size() << " buttons, most bodies " << mostBodies << ", rss "
+              << early / 1024 << " MB in the second quarter, " << late / 1024 << " MB in the last\n";
+    EXPECT_LE(mostBodies, kMaxBodies);
+    EXPECT_LE(late - early, kMaxGrowthKb) << "memory grew from " << early << " kB to " << late << " kB";
+}
+
+INSTANTIATE_TEST_SUITE_P(BuildList, Soak, testing::Range(0, static_cast<int>(buildList().size())));
+
+}  // namespace
