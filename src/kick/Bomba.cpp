@@ -1,5 +1,6 @@
 #include "kick/Bomba.h"
 
+#include "kick/HitFeedback.h"
 #include "kick/PlayerKick.h"
 #include "kick/ScoreManagers.h"
 #include "platform/physics/Collider.h"
@@ -39,15 +40,19 @@ void Bomba::Explosion() {
     const plat::Vec2 center = transform().position().xy();
     // Hooks below may spawn or query again; work on a copy of this blast's list.
     const std::vector<plat::Collider*> hits = collidersAround(*scene(), center, radio);
+    int paid = 0;
     for (plat::Collider* c : hits) {
         if (!c->isAlive()) continue;
         plat::SceneObject* o = c->gameObject();
         if (o->tag == "Player") {
             if (PlayerKick* target = PlayerKick::instance.get()) target->setHealth(target->Health() - static_cast<float>(damag));
             payCoins(scoreDecrease);
+            paid += scoreDecrease;
         }
         pushAway(*o, center, forceExplosion, 1);
     }
+    // The blast pushes by itself; the feedback adds its sound, burst and what it paid.
+    if (HitFeedback* feedback = HitFeedback::instance.get()) feedback->hit(HitKind::Blast, center, paid, nullptr, {});
     plat::Log::info("Expolison");
     if (plat::Animator* a = anim.get()) a->setEnabled(true);
     if (auto* sprite = gameObject()->getComponent<plat::SpriteRenderer>()) sprite->color = {0, 0, 100, 0};
@@ -77,6 +82,7 @@ void Bomba_Deff::Explosion() {
     const std::vector<plat::Collider*> hits = collidersAround(*scene(), center, radio);
     for (plat::Collider* c : hits)
         if (c->isAlive()) pushAway(*c->gameObject(), center, forceExplosion, 100);
+    if (HitFeedback* feedback = HitFeedback::instance.get()) feedback->hit(HitKind::Blast, center, 0, nullptr, {});
     if (plat::Animator* a = anim.get()) a->setEnabled(true);
     if (auto* sprite = gameObject()->getComponent<plat::SpriteRenderer>()) sprite->color = {0, 0, 0, 0};
     isExpl = true;

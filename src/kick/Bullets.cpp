@@ -1,6 +1,8 @@
 #include "kick/Bullets.h"
 
+#include "kick/HitFeedback.h"
 #include "kick/PlayerKick.h"
+#include "platform/physics/RigidBody.h"
 #include "kick/ScoreManagers.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -21,6 +23,9 @@ bool Bullets::checkHit(bool payFirst) {
         hurt();
         payCoins(scoreDecrease);
     }
+    if (HitFeedback* feedback = HitFeedback::instance.get())
+        feedback->hit(HitKind::Bullet, hit.point, scoreDecrease, hit.collider->gameObject()->getComponent<plat::RigidBody>(),
+                      transform().right());
     scene()->destroy(gameObject());
     return true;
 }

@@ -1,5 +1,6 @@
 #include "kick/WeaponKick.h"
 
+#include "kick/HitFeedback.h"
 #include "kick/PlayerKick.h"
 #include "kick/ScoreManagers.h"
 #include "platform/physics/Collider.h"
@@ -33,6 +34,7 @@ void WeaponKick::onTriggerEnter(plat::Collider& other) {
     if (hit->tag == "Player") {
         if (PlayerKick* target = PlayerKick::instance.get()) target->setHealth(target->Health() - static_cast<float>(damage));
         payCoins(scoreDecrease);
+        showHit(other);
         if (isRaket) {
             animRaket = plat::Ref<plat::Animator>(gameObject()->getComponent<plat::Animator>());
             payCoins(scoreDecrease);  // a rocket earns twice per hit
@@ -56,11 +58,22 @@ void WeaponKick::onTriggerEnter(plat::Collider& other) {
     }
 }
 
+void WeaponKick::showHit(plat::Collider& part) {
+    HitFeedback* feedback = HitFeedback::instance.get();
+    if (!feedback) return;
+    const HitKind kind = isRaket ? HitKind::Blast : blunt ? HitKind::Blunt : HitKind::Blade;
+    const plat::Vec2 here = transform().position().xy();
+    const plat::Vec2 towards = part.gameObject()->transform().position().xy() - here;
+    feedback->hit(kind, here, isRaket ? 2 * scoreDecrease : scoreDecrease,
+                  part.gameObject()->getComponent<plat::RigidBody>(), towards);
+}
+
 RAGROOM_TYPE(WeaponKick) {
     t.field("speed", &WeaponKick::speed);
     t.field("damage", &WeaponKick::damage);
     t.field("forceExplosion", &WeaponKick::forceExplosion);
     t.field("isRaket", &WeaponKick::isRaket);
+    t.field("blunt", &WeaponKick::blunt);
     t.field("scoreDecrease", &WeaponKick::scoreDecrease);
     t.field("fire", &WeaponKick::fire);
     t.field("spawn", &WeaponKick::spawn);

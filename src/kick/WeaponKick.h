@@ -15,6 +15,7 @@ public:
     plat::Ref<plat::Animator> animRaket;
     float forceExplosion = 0;
     bool isRaket = false;
+    bool blunt = false;  // sounds like a blow, not a stab (the hammer)
     int scoreDecrease = 1;
     bool isMove = true;
     plat::Ref<plat::SceneObject> fire;
@@ -24,4 +25,7 @@ public:
     void start() override;
     void update() override;
     void onTriggerEnter(plat::Collider& other) override;
+
+private:
+    void showHit(plat::Collider& part);
 };

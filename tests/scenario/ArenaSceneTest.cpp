@@ -7,6 +7,8 @@
 
 #include "kick/PlayerKick.h"
 #include "platform/physics/HingeJoint.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/ui/UiText.h"
 #include "support/SceneHarness.h"
 
 namespace {
@@ -75,4 +77,36 @@ TEST(ArenaScene, RocketsTakeTheHealthDownUntilTheRagdollFallsApartBehindTheWinPa
     for (const plat::HingeJoint* joint : joints)
         EXPECT_FALSE(joint->enabled()) << joint->gameObject()->path();
     EXPECT_LT(head->transform().position().y, hangingHeadY - 1.5f) << "the head still hangs where it was";
+}
+
+TEST(ArenaScene, AKnifeHitShowsSparksAndItsCoinsRisingFromWhereItLandedThenTheLabelGoes) {
+    SceneHarness arena(arenaText());
+    ASSERT_TRUE(arena.loaded()) << arena.error();
+    arena.frames(2);
+    plat::UiEvents::clickByName(arena.scene(), "PlayPers0");
+    arena.frames(2);
+    plat::ParticleSystem* sparks = arena.get<plat::ParticleSystem>("Systems/HitFeedback/Sparks");
+    ASSERT_NE(sparks, nullptr);
+    SceneHarness::press(460, 300);
+    arena.frame();
+    SceneHarness::release(460, 300);
+    plat::SceneObject* label = nullptr;
+    for (int f = 0; f < 120 && !label; ++f) {
+        arena.frame();
+        arena.scene().forEachObject([&](plat::SceneObject& o) {
+            if (o.name == "CoinLabel") label = &o;
+        });
+    }
+    ASSERT_NE(label, nullptr) << "no coin label rose from the hit";
+    EXPECT_EQ(label->getComponent<plat::UiText>()->text, "+5");
+    EXPECT_FALSE(sparks->particles().empty()) << "the hit made no sparks";
+    const plat::Vec2 where = sparks->transform().position().xy();
+    EXPECT_LT(std::abs(where.x), 1.5f) << "the sparks are far from the target";
+    const plat::Ref<plat::SceneObject> kept(label);
+    const float y = label->transform().localPosition().y;
+    arena.frames(20);
+    ASSERT_TRUE(kept);
+    EXPECT_GT(label->transform().localPosition().y, y + 20) << "the label rises";
+    arena.runFor(1.5);
+    EXPECT_FALSE(kept) << "the label is gone once it faded";
 }

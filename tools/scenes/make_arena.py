@@ -20,8 +20,11 @@ def scorch():
     return obj("Scorch", [sprite("sprites/arena/scorch.svg", 128, 40, order=2)])
 
 
-def thrown(name, art, w, h, speed, damage, coins, collider_size, extra=(), children=(), rocket=False, force=0, solid=None):
+def thrown(name, art, w, h, speed, damage, coins, collider_size, extra=(), children=(), rocket=False, force=0, solid=None,
+           blunt=False):
     weapon = comp("WeaponKick", speed=speed, damage=damage, scoreDecrease=coins, spawn=".")
+    if blunt:
+        weapon["blunt"] = True
     if rocket:
         weapon.update(isRaket=True, forceExplosion=force, fire="Flame")
     comps = [
@@ -29,7 +32,9 @@ def thrown(name, art, w, h, speed, damage, coins, collider_size, extra=(), child
         # Col switches off the first box collider: a solid part comes before the hit trigger.
         *([solid] if solid else []),
         comp("BoxCollider", isTrigger=True, size=collider_size),
-        sprite(f"sprites/weapons/{art}.svg", w, h, order=30),
+        # The art points to -x; the flight turns the weapon to 0 or 90 degrees by its side, and
+        # drawn a further 45 degrees round it points ahead and down at the target either way.
+        {**sprite(f"sprites/weapons/{art}.svg", w, h, order=30), "angle": 45},
         weapon,
         comp("ObjectSpawner", objectToSpawn="templates/scorch.json"),
         comp("AudioSource", clip="sounds/whoosh.wav", playOnAwake=True, volume=0.6),
@@ -46,9 +51,10 @@ def templates():
     t["shuriken"] = thrown("Shuriken", "shuriken", 72, 72, 12, 5, 3, [0.6, 0.6])
     # The hammer shoves with a solid head for a moment before its box switches itself off.
     t["hammer"] = thrown("Hammer", "hammer", 128, 64, 6, 18, 10, [1.1, 0.5],
-                         solid=comp("BoxCollider", size=[0.5, 0.6], offset=[-0.35, 0]), extra=[comp("Col")])
+                         solid=comp("BoxCollider", size=[0.5, 0.6], offset=[-0.35, 0]), extra=[comp("Col")], blunt=True)
     t["dagger"] = thrown("Dagger", "dagger", 112, 36, 10, 6, 4, [0.95, 0.28])
-    flame = obj("Flame", [sprite("sprites/weapons/flame.svg", 64, 32, order=29)], position=[1.0, 0])
+    # Behind the nozzle, turned with the rocket's art (drawn 45 degrees round, see thrown()).
+    flame = obj("Flame", [{**sprite("sprites/weapons/flame.svg", 64, 32, order=29), "angle": 45}], position=[0.71, 0.71])
     t["rocket"] = thrown("Rocket", "rocket", 160, 56, 8, 25, 10, [1.4, 0.45], rocket=True, force=2500,
                          extra=[comp("Animator", enabled=False, stateFrames=explosion_frames(), framesPerSecond=10,
                                      hideWhenDone=True, frameSize=[2.4, 2.4])],
@@ -96,6 +102,9 @@ def templates():
         sprite("sprites/weapons/bullet.svg", 32, 12, order=32, scale=0.7),
         comp("BulletHell", lifetime=1.2, distance=0.35, damage=2, scoreDecrease=1),
     ])
+    # The coins of a hit, rising from where it landed (a child of the canvas, placed in pixels).
+    t["coin_label"] = ui("CoinLabel", [160, 50], anchor=(0, 0), pivot=(0.5, 0.5), components=[
+        text("+0", 38, "#ffd23f", outline=4), comp("RisingLabel", rise=110, lifetime=0.9, holdShare=0.45)])
     t["gun_sound"] = None
     return {k: v for k, v in t.items() if v}
 
@@ -167,13 +176,16 @@ def world():
 
 def guns():
     def gun(name, art, w, h, x, y, script, muzzle):
+        # The art points to -x with its grip down; a gun on the left turns half round to aim, so
+        # its art is mirrored top to bottom to keep the grip hanging down.
         return obj(name, [sprite(f"sprites/weapons/{art}.svg", w, h, order=25), comp("lookgun"), script],
-                   [obj("ShotPoint", [], position=[muzzle, 0])], position=[x, y], active=False)
+                   [obj("ShotPoint", [], position=[muzzle, 0])], position=[x, y], active=False,
+                   scale=[1, -1, 1] if x < 0 else None)
     return obj("Guns", [], [
         gun("Pistol", "pistol", 120, 72, -6.6, 3.4,
             comp("ShoutScript", bullet="templates/bullet.json", shotPoint="Guns/Pistol/ShotPoint",
                  startTimeBtwShots=0.35, ammo=8, realoadTime=2), -0.62),
-        gun("Shotgun", "shotgun", 192, 56, 6.6, 3.8,
+        gun("Shotgun", "shotgun", 192, 56, 5.9, 4.2,
             comp("ShootGun", bullet="templates/pellet.json", shotPoint="Guns/Shotgun/ShotPoint", startTimeBtwShots=0.8,
                  ammo=4, realoadTime=2, spread=0.12, bulletSpread=16, bulletSpab=4), -0.98),
         gun("Rifle", "rifle", 200, 64, -6.4, 5.4,
@@ -321,6 +333,16 @@ def systems(weapon_frames, gun_frames):
             obj("Cursor", [comp("RigidBody", bodyType="kinematic"),
                            comp("BoxCollider", size=[0.3, 0.3], enabled=False, isTrigger=True),
                            comp("GrabJoint", maxForce=250, frequency=5, dampingRatio=0.7)])]),
+        obj("HitFeedback", [comp("HitFeedback", stabSound="sounds/stab.wav", hitSound="sounds/hit.wav",
+                                 blastSound="sounds/explosion.wav", coinSound="sounds/coin.wav",
+                                 sparks=at("HitFeedback/Sparks"), blast=at("HitFeedback/Blast"),
+                                 coinLabel="templates/coin_label.json", canvas=at("Canvas"), shove=1.2)], [
+            obj("Sparks", [comp("ParticleSystem", sprite="sprites/fx/spark.svg", startColor="#fff2a8", endColor="#ff7a3d00",
+                                startSize=0.28, endSize=0.05, lifetime=0.35, speedMin=3, speedMax=7, burst=18, gravity=0.5,
+                                sortingOrder=45)]),
+            obj("Blast", [comp("ParticleSystem", sprite="sprites/fx/spark.svg", startColor="#ffe08a", endColor="#ff4d2a00",
+                               startSize=0.55, endSize=0.1, lifetime=0.55, speedMin=4, speedMax=9, burst=40, gravity=0.2,
+                               sortingOrder=45)])]),
         obj("ClearTool", [comp("ClearTool", drag=at("Systems/DragTool"), armedGlow=at("BinButton/Armed"),
                                puff=at("Systems/ClearTool/Puff"), sound="sounds/whoosh.wav")], [
             obj("Puff", [comp("ParticleSystem", sprite="sprites/fx/spark.svg", startColor="#ffffff", endColor="#c3cbe600",

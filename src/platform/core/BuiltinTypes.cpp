@@ -94,6 +94,7 @@ RAGROOM_TYPE(SpriteRenderer) {
     t.field("size", &SpriteRenderer::size);
     t.field("sortingOrder", &SpriteRenderer::sortingOrder);
     t.field("flipX", &SpriteRenderer::flipX);
+    t.field("angle", &SpriteRenderer::angle);
 }
 
 RAGROOM_TYPE(RectTransform) {

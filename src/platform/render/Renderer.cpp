@@ -197,7 +197,7 @@ void Renderer::drawSprite(const SpriteRenderer& sr, const Camera& cam) {
     const SDL_Color c = toSdl(sr.color);
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
-    SDL_RenderCopyExF(sdl_, tex, nullptr, &dst, -t.rotation(), nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(sdl_, tex, nullptr, &dst, -(t.rotation() + sr.angle), nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
 void Renderer::drawLine(const LineRenderer& line, const Camera& cam) {

@@ -13,6 +13,9 @@ public:
     Vec2 size{1, 1};
     int sortingOrder = 0;
     bool flipX = false;
+    // Degrees the art is drawn turned on its object, for art drawn at another angle than the
+    // object's own axes (a blade that must point ahead whichever way its object is turned).
+    float angle = 0;
 };
 
 }  // namespace plat
