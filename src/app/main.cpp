@@ -99,6 +99,8 @@ bool pumpEvents(plat::Engine& engine) {
                     float x = static_cast<float>(ev.button.x), y = static_cast<float>(ev.button.y);
                     plat::Input::pushPointerMove(x, y);
                     plat::Input::pushPointer(ev.type == SDL_MOUSEBUTTONDOWN, x, y);
+                } else if (ev.button.button == SDL_BUTTON_RIGHT) {
+                    plat::Input::pushKey(plat::Input::kMouseButton1, ev.type == SDL_MOUSEBUTTONDOWN);
                 }
                 break;
             case SDL_MOUSEMOTION:
@@ -108,6 +110,7 @@ bool pumpEvents(plat::Engine& engine) {
             case SDL_FINGERDOWN:
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: pushTouch(ev.tfinger); break;
+            case SDL_MOUSEWHEEL: plat::Input::pushWheel(static_cast<float>(ev.wheel.y)); break;
             case SDL_KEYDOWN:
                 if (!ev.key.repeat) plat::Input::pushKey(keyName(ev.key.keysym.sym), true);
                 break;

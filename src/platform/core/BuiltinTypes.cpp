@@ -11,6 +11,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
@@ -95,6 +97,15 @@ RAGROOM_TYPE(SpriteRenderer) {
     t.field("sortingOrder", &SpriteRenderer::sortingOrder);
     t.field("flipX", &SpriteRenderer::flipX);
     t.field("angle", &SpriteRenderer::angle);
+    t.field("readable", &SpriteRenderer::readable);
+    t.field("material", &SpriteRenderer::material);
+}
+
+RAGROOM_TYPE(MeshFilter) {}
+
+RAGROOM_TYPE(MeshRenderer) {
+    t.field("material", &MeshRenderer::material);
+    t.field("sortingOrder", &MeshRenderer::sortingOrder);
 }
 
 RAGROOM_TYPE(RectTransform) {
@@ -127,6 +138,8 @@ RAGROOM_TYPE(UiSlider) {
     t.field("background", &UiSlider::background);
     t.field("fill", &UiSlider::fill);
     t.field("cornerRadius", &UiSlider::cornerRadius, {0, 1e5});
+    t.field("interactable", &UiSlider::interactable);
+    t.field("handle", &UiSlider::handle);
     t.property<float>("value", [](UiSlider& s, float v) { s.setValue(v); });
 }
 

@@ -25,6 +25,8 @@ void Input::pushPointerMove(float x, float y) { queue_.push_back({2, x, y, kMous
 
 void Input::pushFinger(int id, int kind, float x, float y) { queue_.push_back({5, x, y, id + 1, kind, {}}); }
 
+void Input::pushWheel(float notches) { queue_.push_back({6, notches, 0, 0, 0, {}}); }
+
 void Input::pushKey(const std::string& name, bool down) { queue_.push_back({down ? 3 : 4, 0, 0, 0, 0, name}); }
 
 void Input::sample(float dt) {
@@ -53,6 +55,8 @@ void Input::sample(float dt) {
                 pointerUp_ = true;
                 pointerHeld_ = false;
                 pointerPos_ = p;
+                if (Touch* v = touchOf(kWheelFinger)) v->phase = TouchPhase::Ended;
+                wheelSpread_ = kWheelPinchStart;
                 if (Touch* t = touchOf(kMouseFinger)) {
                     t->position = p;
                     t->phase = TouchPhase::Ended;
@@ -72,6 +76,18 @@ void Input::sample(float dt) {
                 }
                 break;
             case 4: keysHeld_.erase(std::remove(keysHeld_.begin(), keysHeld_.end(), e.key), keysHeld_.end()); break;
+            case 6: {
+                if (!pointerHeld_ || !std::isfinite(e.x)) break;
+                wheelSpread_ = std::max(kWheelPinchStep, wheelSpread_ + e.x * kWheelPinchStep);
+                const Vec2 at = pointerPos_ + Vec2(wheelSpread_, 0);
+                if (Touch* v = touchOf(kWheelFinger)) {
+                    v->position = at;
+                    if (v->phase != TouchPhase::Began) v->phase = TouchPhase::Moved;
+                } else {
+                    touches_.push_back({kWheelFinger, at, TouchPhase::Began});
+                }
+                break;
+            }
             case 5: {
                 Touch* t = touchOf(e.finger);
                 if (e.fingerKind == 0 && !t) touches_.push_back({e.finger, p, TouchPhase::Began});
@@ -127,6 +143,7 @@ void Input::reset() {
     keysHeld_.clear();
     keysDown_.clear();
     horizontal_ = 0;
+    wheelSpread_ = kWheelPinchStart;
 }
 
 }  // namespace plat

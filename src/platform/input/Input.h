@@ -40,6 +40,15 @@ public:
     static void pushPointerMove(float x, float y);
     static void pushFinger(int id, int kind, float x, float y);  // kind 0 down, 1 move, 2 up
     static void pushKey(const std::string& name, bool down);
+    // The mouse's stand-in for a two-finger pinch: while the button is held, each wheel notch
+    // (positive away from the player) spreads a second, virtual finger from the pointer by
+    // kWheelPinchStep pixels, or brings it closer; it lifts with the button.
+    static void pushWheel(float notches);
+    static constexpr float kWheelPinchStep = 24;
+    static constexpr float kWheelPinchStart = 160;
+    static constexpr int kWheelFinger = 1000;
+    // The second mouse button is held and read as a key of this name ("mouse1" in replays too).
+    static constexpr const char* kMouseButton1 = "mouse1";
     // Applies what arrived since the last frame; `dt` drives the smoothed axis.
     static void sample(float dt);
     // Something covering the whole screen (an ad) took this frame's pointer: the scene sees none.
@@ -48,7 +57,7 @@ public:
 
 private:
     struct Event {
-        int kind;  // 0 pointer down, 1 pointer up, 2 move, 3 key down, 4 key up, 5 finger
+        int kind;  // 0 pointer down, 1 pointer up, 2 move, 3 key down, 4 key up, 5 finger, 6 wheel
         float x, y;
         int finger;
         int fingerKind;
@@ -62,6 +71,7 @@ private:
     static inline std::vector<Event> queue_;
     static inline std::vector<std::string> keysHeld_, keysDown_;
     static inline float horizontal_ = 0;
+    static inline float wheelSpread_ = kWheelPinchStart;
 };
 
 }  // namespace plat

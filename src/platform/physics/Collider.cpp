@@ -8,6 +8,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/PolygonDecomposition.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
@@ -134,26 +135,35 @@ void CircleCollider::buildShapes(b2Body* body, Vec2 scale, Vec2 off, float angle
 
 void PolygonCollider::buildShapes(b2Body* body, Vec2 scale, Vec2 off, float angle) {
     for (const auto& path : paths) {
-        if (path.size() < 3 || path.size() > b2_maxPolygonVertices) {
-            Log::warnf("polygon collider on {}: a path needs 3 to {} points, has {}", gameObject()->path(),
-                       b2_maxPolygonVertices, path.size());
+        if (path.size() < 3) {
+            Log::warnf("polygon collider on {}: a path needs at least 3 points, has {}", gameObject()->path(), path.size());
             continue;
         }
-        std::vector<b2Vec2> pts;
-        for (const Vec2& p : path) pts.push_back(place(p + offset, scale, off, angle));
-        if (!std::all_of(pts.begin(), pts.end(), withinWorld)) {
-            shapeFits(*this, INFINITY, pts.front());
+        Polygon2 placed;
+        for (const Vec2& p : path) {
+            const b2Vec2 q = place(p + offset, scale, off, angle);
+            placed.push_back({q.x, q.y});
+        }
+        if (!std::all_of(placed.begin(), placed.end(), [](Vec2 v) { return withinWorld({v.x, v.y}); })) {
+            shapeFits(*this, INFINITY, {placed.front().x, placed.front().y});
             continue;
         }
-        const std::vector<b2Vec2> hull = convexHull(pts);
-        if (hull.empty()) {
+        const std::vector<Polygon2> pieces = decomposeConvex(placed, b2_maxPolygonVertices);
+        if (pieces.empty()) {
             Log::warnf("polygon collider on {}: a path has no area (points repeat or lie on one line); left out",
                        gameObject()->path());
             continue;
         }
-        b2PolygonShape poly;
-        poly.Set(hull.data(), static_cast<int32>(hull.size()));
-        addFixture(body, poly);
+        for (const Polygon2& piece : pieces) {
+            std::vector<b2Vec2> pts;
+            for (Vec2 v : piece) pts.push_back({v.x, v.y});
+            // Box2D aborts on a polygon it cannot hull; a sliver left by the split is skipped.
+            const std::vector<b2Vec2> hull = convexHull(pts);
+            if (hull.empty()) continue;
+            b2PolygonShape poly;
+            poly.Set(hull.data(), static_cast<int32>(hull.size()));
+            addFixture(body, poly);
+        }
     }
 }
 

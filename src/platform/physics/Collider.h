@@ -68,7 +68,9 @@ protected:
     void buildShapes(b2Body* body, Vec2 scale, Vec2 bodyLocalOffset, float bodyLocalAngle) override;
 };
 
-// A polygon of one or more point paths; each path must be convex with 3 to 8 points.
+// A polygon of one or more point paths, each a closed outline of 3 or more points, concave ones
+// included: each path is split into convex pieces for the physics engine. A path that crosses
+// itself is taken by its convex hull.
 class PolygonCollider : public Collider {
 public:
     std::vector<std::vector<Vec2>> paths;

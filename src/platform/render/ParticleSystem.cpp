@@ -47,11 +47,73 @@ void ParticleSystem::emit(int count) {
     }
 }
 
+int ParticleSystem::getCollisionEvents(const SceneObject& other, std::vector<ParticleCollisionEvent>& out) const {
+    out.clear();
+    for (const Hit& h : hits_)
+        if (h.object.get() == &other) out.push_back(h.event);
+    return static_cast<int>(out.size());
+}
+
+// Each particle's step this frame is a segment from where it was to where it is; the first
+// collider the segment meets stops it there. One that is already inside a collider stops where
+// it is, facing back along its flight.
+void ParticleSystem::collide() {
+    hits_.clear();
+    SceneObject* self = gameObject();
+    for (size_t i = 0; i < particles_.size();) {
+        Particle& p = particles_[i];
+        const Vec2 from = before_[i], step = p.position - from;
+        const float len = step.length();
+        RaycastHit ray;
+        if (len > 1e-6f) ray = scene()->physics().raycast(from, step / len, len);
+        Collider* hit = ray.collider;
+        ParticleCollisionEvent e{p.position, {0, 1}, p.velocity};
+        if (hit && hit->gameObject() != self) {
+            e.intersection = ray.point;
+            e.normal = ray.normal;
+        } else {
+            hit = scene()->physics().overlapPoint(p.position);
+            const float speed = p.velocity.length();
+            if (speed > 1e-6f) e.normal = p.velocity * (-1.0f / speed);
+        }
+        // The emitter's own collider would swallow every particle at birth.
+        if (!hit || !hit->gameObject() || hit->gameObject() == self) {
+            ++i;
+            continue;
+        }
+        hits_.push_back({Ref<SceneObject>(hit->gameObject()), e});
+        p = particles_.back();
+        particles_.pop_back();
+        // The start points follow the same swap so the indices keep matching.
+        before_[i] = before_.back();
+        before_.pop_back();
+    }
+}
+
+// One "on particle collision" per object hit, in the order first hit. Refs, not pointers: a
+// listener may destroy what was hit, or stop or restart this system.
+void ParticleSystem::deliverHits() {
+    hitObjects_.clear();
+    for (const Hit& h : hits_)
+        if (std::none_of(hitObjects_.begin(), hitObjects_.end(), [&](const Ref<SceneObject>& o) { return o == h.object; }))
+            hitObjects_.push_back(h.object);
+    SceneObject* self = gameObject();
+    for (size_t k = 0; k < hitObjects_.size(); ++k) {
+        SceneObject* other = hitObjects_[k].get();
+        if (!other) continue;
+        for (size_t c = 0; c < self->scripts().size(); ++c) {
+            Script* s = self->scripts()[c];
+            if (s && s->isActiveAndEnabled()) s->onParticleCollision(*other);
+        }
+    }
+}
+
 void ParticleSystem::update() {
     const float dt = realTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     if (!(dt > 0)) return;
 
     const Vec2 g = PhysicsWorld::gravity() * gravity;
+    before_.clear();
     for (size_t i = 0; i < particles_.size();) {
         Particle& p = particles_[i];
         p.age += dt;
@@ -61,6 +123,7 @@ void ParticleSystem::update() {
             continue;
         }
         p.velocity += g * dt;
+        before_.push_back(p.position);
         p.position += p.velocity * dt;
         p.rotation += p.spin * dt;
         p.size = startSize + (endSize - startSize) * (p.age / p.lifetime);
@@ -68,23 +131,8 @@ void ParticleSystem::update() {
     }
 
     if (sendCollisions && scene()) {
-        SceneObject* self = gameObject();
-        // Indices, not iterators: a listener may stop or restart this system, or add components.
-        for (size_t i = 0; i < particles_.size();) {
-            Collider* hit = scene()->physics().overlapPoint(particles_[i].position);
-            // The emitter's own collider would swallow every particle at birth.
-            if (!hit || !hit->gameObject() || hit->gameObject() == self) {
-                ++i;
-                continue;
-            }
-            particles_[i] = particles_.back();
-            particles_.pop_back();
-            SceneObject& other = *hit->gameObject();
-            const auto& comps = self->components();
-            for (size_t c = 0; c < comps.size(); ++c)
-                if (auto* s = dynamic_cast<Script*>(comps[c].get()); s && s->isActiveAndEnabled())
-                    s->onParticleCollision(other);
-        }
+        collide();
+        deliverHits();
     }
 
     if (!playing_) return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/FieldCodec.h"
+#include "platform/core/Ref.h"
 #include "platform/core/Script.h"
 
 namespace plat {
@@ -12,6 +13,14 @@ namespace plat {
 struct Particle {
     Vec2 position, velocity;
     float age = 0, lifetime = 1, rotation = 0, spin = 0, size = 0.2f;
+};
+
+// Where a particle met a collider: the point on the surface, the surface normal there, and the
+// particle's velocity just before.
+struct ParticleCollisionEvent {
+    Vec2 intersection;
+    Vec2 normal;
+    Vec2 velocity;
 };
 
 class ParticleSystem : public Script {
@@ -39,12 +48,24 @@ public:
     void stop();  // stops emitting and clears what is alive
     bool isPlaying() const { return playing_; }
     const std::vector<Particle>& particles() const { return particles_; }
+    // The collisions of this frame's particles with `other` (filled into `out`, cleared first);
+    // read them from the "on particle collision" hook. Returns their number.
+    int getCollisionEvents(const SceneObject& other, std::vector<ParticleCollisionEvent>& out) const;
 
     void awake() override;
     void update() override;
 
 private:
+    struct Hit {
+        Ref<SceneObject> object;
+        ParticleCollisionEvent event;
+    };
     void emit(int count);
+    void collide();
+    void deliverHits();
+    std::vector<Hit> hits_;
+    std::vector<Vec2> before_;
+    std::vector<Ref<SceneObject>> hitObjects_;
     std::vector<Particle> particles_;
     bool playing_ = false;
     float elapsed_ = 0, emitDebt_ = 0;

@@ -10,6 +10,9 @@
 #include "platform/services/AdsOverlayLayout.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Texture.h"
 #include "platform/core/Log.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/RectTransform.h"
@@ -51,7 +54,9 @@ constexpr size_t kFitCacheLimit = 1024;
 
 // Textures are not destroyed here: the program may already have destroyed the SDL renderer, which
 // frees every texture it made. Call shutdown() first to give them back while the renderer lives.
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    if (sdl_) Texture::releaseGpu(sdl_, false);
+}
 
 bool Renderer::init(SDL_Renderer* r) {
     if (!r) return false;
@@ -65,6 +70,7 @@ bool Renderer::init(SDL_Renderer* r) {
 
 void Renderer::shutdown() {
     clearCaches();
+    if (sdl_) Texture::releaseGpu(sdl_, true);
     sdl_ = nullptr;
 }
 
@@ -161,6 +167,7 @@ void Renderer::draw(Scene& scene) {
                 if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) items_.push_back({sr->sortingOrder, sr, nullptr});
                 else if (auto* tr = dynamic_cast<TrailRenderer*>(c.get())) items_.push_back({tr->sortingOrder, nullptr, nullptr, tr});
                 else if (auto* lr = dynamic_cast<LineRenderer*>(c.get())) items_.push_back({lr->sortingOrder, nullptr, nullptr, nullptr, lr});
+                else if (auto* mr = dynamic_cast<MeshRenderer*>(c.get())) items_.push_back({mr->sortingOrder, nullptr, nullptr, nullptr, nullptr, mr});
                 else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get()))
                     // A particle system on an interface element is drawn with the interface.
                     if (!ps->particles().empty() && !o.getComponent<RectTransform>())
@@ -173,6 +180,7 @@ void Renderer::draw(Scene& scene) {
             if (it.sprite) drawSprite(*it.sprite, *cam);
             else if (it.trail) drawTrail(*it.trail, *cam);
             else if (it.line) drawLine(*it.line, *cam);
+            else if (it.mesh) drawMesh(*it.mesh, *cam);
             else drawParticles(*it.particles, cam);
         }
     }
@@ -180,7 +188,11 @@ void Renderer::draw(Scene& scene) {
     for (SceneObject* root : scene.roots()) drawInterface(*root);
 }
 
-void Renderer::drawSprite(const SpriteRenderer& sr, const Camera& cam) {
+void Renderer::drawSprite(SpriteRenderer& sr, const Camera& cam) {
+    if (const auto& own = sr.scriptSprite()) {
+        drawScriptSprite(sr, *own, cam);
+        return;
+    }
     SDL_Texture* tex = texture(sr.sprite.path);
     if (!tex) return;
     const Transform& t = sr.gameObject()->transform();
@@ -194,10 +206,103 @@ void Renderer::drawSprite(const SpriteRenderer& sr, const Camera& cam) {
     int flip = SDL_FLIP_NONE;
     if (sr.flipX != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
     if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
-    const SDL_Color c = toSdl(sr.color);
+    const Material* m = sr.material.get();
+    const SDL_Color c = toSdl(m ? Color{sr.color.r * m->color.r, sr.color.g * m->color.g, sr.color.b * m->color.b,
+                                        sr.color.a * m->color.a}
+                                : sr.color);
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
     SDL_RenderCopyExF(sdl_, tex, nullptr, &dst, -(t.rotation() + sr.angle), nullptr, static_cast<SDL_RendererFlip>(flip));
+    if (m && m->outlineWidth > 0 && m->outlineColor.a > 0) {
+        const float r = -(t.rotation() + sr.angle) * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
+        SDL_FPoint corners[4];
+        const float hx[4] = {-w / 2, w / 2, w / 2, -w / 2}, hy[4] = {-h / 2, -h / 2, h / 2, h / 2};
+        for (int i = 0; i < 4; ++i) corners[i] = {cx + hx[i] * cs - hy[i] * sn, cy + hx[i] * sn + hy[i] * cs};
+        drawOutline(corners, m->outlineWidth, m->outlineColor);
+    }
+}
+
+void Renderer::drawScriptSprite(const SpriteRenderer& sr, const Sprite& sprite, const Camera& cam) {
+    SDL_Texture* tex = sprite.texture()->gpuTexture(sdl_);
+    if (!tex) return;
+    const Transform& t = sr.gameObject()->transform();
+    const Vec2 lo = sprite.boundsMin(), size = sprite.boundsSize();
+    const Vec2 local[4] = {{lo.x, lo.y}, {lo.x + size.x, lo.y}, {lo.x + size.x, lo.y + size.y}, {lo.x, lo.y + size.y}};
+    const PixelRect pr = sprite.rect();
+    const float tw = static_cast<float>(sprite.texture()->width()), th = static_cast<float>(sprite.texture()->height());
+    // Texture coordinates of the rectangle's corners; SDL's rows run from the top.
+    const float u0 = pr.x / tw, u1 = (pr.x + pr.w) / tw, v0 = 1 - pr.y / th, v1 = 1 - (pr.y + pr.h) / th;
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    const Material* m = sr.material.get();
+    const SDL_Color c = toSdl(m ? Color{sr.color.r * m->color.r, sr.color.g * m->color.g, sr.color.b * m->color.b,
+                                        sr.color.a * m->color.a}
+                                : sr.color);
+    SDL_Vertex quad[4];
+    SDL_FPoint corners[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 w = t.transformPoint({local[i].x * (sr.flipX ? -1.0f : 1.0f), local[i].y});
+        const Vec3 s = cam.worldToScreen({w.x, w.y, 0});
+        corners[i] = {s.x, static_cast<float>(Screen::height()) - s.y};
+        quad[i] = {corners[i], c, uv[i]};
+    }
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(sdl_, tex, quad, 4, kQuad, 6);
+    if (m && m->outlineWidth > 0 && m->outlineColor.a > 0) drawOutline(corners, m->outlineWidth, m->outlineColor);
+}
+
+void Renderer::drawMesh(const MeshRenderer& mr, const Camera& cam) {
+    const Material* m = mr.material.get();
+    const auto* filter = mr.gameObject()->getComponent<MeshFilter>();
+    if (!m || !m->mainTexture || !filter || !filter->mesh || !filter->mesh->isValid()) return;
+    SDL_Texture* tex = m->mainTexture->gpuTexture(sdl_);
+    if (!tex) return;
+    const Mesh& mesh = *filter->mesh;
+    const Transform& t = mr.gameObject()->transform();
+    const SDL_Color c = toSdl(m->color);
+    verts_.clear();
+    for (size_t i = 0; i < mesh.vertices.size(); ++i) {
+        const Vec2 w = t.transformPoint(mesh.vertices[i].xy());
+        const Vec3 s = cam.worldToScreen({w.x, w.y, 0});
+        verts_.push_back({{s.x, static_cast<float>(Screen::height()) - s.y}, c, {mesh.uv[i].x, 1 - mesh.uv[i].y}});
+    }
+    SDL_RenderGeometry(sdl_, tex, verts_.data(), static_cast<int>(verts_.size()), mesh.triangles.data(),
+                       static_cast<int>(mesh.triangles.size()));
+    if (m->outlineWidth > 0 && m->outlineColor.a > 0 && !verts_.empty()) {
+        float x0 = verts_[0].position.x, x1 = x0, y0 = verts_[0].position.y, y1 = y0;
+        for (const SDL_Vertex& v : verts_) {
+            x0 = std::min(x0, v.position.x);
+            x1 = std::max(x1, v.position.x);
+            y0 = std::min(y0, v.position.y);
+            y1 = std::max(y1, v.position.y);
+        }
+        const SDL_FPoint corners[4] = {{x0, y1}, {x1, y1}, {x1, y0}, {x0, y0}};
+        drawOutline(corners, m->outlineWidth, m->outlineColor);
+    }
+}
+
+void Renderer::drawOutline(const SDL_FPoint (&corners)[4], float width, Color color) {
+    const SDL_Color c = toSdl(color);
+    SDL_FPoint centre{0, 0};
+    for (const SDL_FPoint& p : corners) {
+        centre.x += p.x / 4;
+        centre.y += p.y / 4;
+    }
+    // Each side becomes a band from the corner outwards by `width`, away from the centre.
+    SDL_Vertex band[16];
+    int idx[24];
+    for (int i = 0; i < 4; ++i) {
+        const SDL_FPoint in = corners[i];
+        const float dx = in.x - centre.x, dy = in.y - centre.y, len = std::max(1e-3f, std::sqrt(dx * dx + dy * dy));
+        const SDL_FPoint out{in.x + dx / len * width * 1.41f, in.y + dy / len * width * 1.41f};
+        band[i * 2] = {in, c, {0, 0}};
+        band[i * 2 + 1] = {out, c, {0, 0}};
+    }
+    int n = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int a = i * 2, b = ((i + 1) % 4) * 2;
+        for (int k : {a, a + 1, b + 1, a, b + 1, b}) idx[n++] = k;
+    }
+    SDL_RenderGeometry(sdl_, nullptr, band, 8, idx, n);
 }
 
 void Renderer::drawLine(const LineRenderer& line, const Camera& cam) {
@@ -360,6 +465,13 @@ void Renderer::drawElements(SceneObject& object, float ownDegrees) {
         fillRounded(r, slider->cornerRadius, slider->background);
         const float share = std::clamp(slider->normalized(), 0.0f, 1.0f);
         if (share * r.w >= 0.5f) fillRounded({r.x, r.y, r.w * share, r.h}, slider->cornerRadius, slider->fill);
+        if (slider->interactable) {
+            // A round knob that the finger drags, a little taller than the bar.
+            const float k = r.h * 1.6f;
+            const Rect knob{r.x + r.w * share - k * 0.5f, r.y + r.h * 0.5f - k * 0.5f, k, k};
+            fillRounded({knob.x - 2, knob.y - 2, knob.w + 4, knob.h + 4}, k * 0.5f + 2, {0.11f, 0.14f, 0.25f, 1});
+            fillRounded(knob, k * 0.5f, slider->handle);
+        }
     }
 
     if (const auto* bar = object.getComponent<UiScrollbar>(); bar && bar->enabled()) drawScrollbar(*bar, r);

@@ -19,11 +19,13 @@ struct AdsCopy;
 class AdsManager;
 class Camera;
 class LineRenderer;
+class MeshRenderer;
 class ParticleSystem;
 class Scene;
 class SceneObject;
 class SpriteRenderer;
 class TrailRenderer;
+class Sprite;
 class UiScrollbar;
 struct Rect;
 enum class TextAlign;
@@ -68,6 +70,7 @@ private:
         ParticleSystem* particles;
         TrailRenderer* trail = nullptr;
         LineRenderer* line = nullptr;
+        MeshRenderer* mesh = nullptr;
     };
     struct TextEntry {
         std::string key;
@@ -79,8 +82,13 @@ private:
     const TextEntry* textTexture(const std::string& text, int px, bool bold, SDL_Color color, int outline,
                                  SDL_Color outlineColor, int align);
     int fittedSize(const std::string& text, int px, bool bold, int outline, float w, float h);
-    void drawSprite(const SpriteRenderer& sr, const Camera& cam);
     void drawLine(const LineRenderer& line, const Camera& cam);
+    void drawSprite(SpriteRenderer& sr, const Camera& cam);
+    // A sprite a script made (a texture with a CPU-side copy): its rectangle, around its pivot.
+    void drawScriptSprite(const SpriteRenderer& sr, const Sprite& sprite, const Camera& cam);
+    void drawMesh(const MeshRenderer& mr, const Camera& cam);
+    // The highlight of a material: a frame of `width` pixels along a closed quad (SDL pixels).
+    void drawOutline(const SDL_FPoint (&corners)[4], float width, Color c);
     // World particles go through the camera; an interface element's particles (no camera) are in
     // canvas pixels, moved by `canvasOffset` from where the system emits them to where it shows.
     void drawParticles(const ParticleSystem& ps, const Camera* cam, Vec2 canvasOffset = {});

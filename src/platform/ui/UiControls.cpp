@@ -36,6 +36,11 @@ float UiSlider::normalized() const {
     return range != 0 ? std::clamp((value_ - minValue) / range, 0.0f, 1.0f) : 0.0f;
 }
 
+float UiSlider::valueAt(float x, float left, float width) const {
+    const float share = width > 0 ? std::clamp((x - left) / width, 0.0f, 1.0f) : 0.0f;
+    return minValue + (maxValue - minValue) * share;
+}
+
 void UiInputField::setText(const std::string& t) {
     text_ = t;
     if (characterLimit > 0 && static_cast<int>(text_.size()) > characterLimit) text_.resize(static_cast<size_t>(characterLimit));

@@ -13,6 +13,7 @@
 #include "platform/render/Screen.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiScrollbar.h"
+#include "platform/ui/UiSlider.h"
 
 namespace plat {
 namespace {
@@ -42,6 +43,19 @@ void findScrollbar(SceneObject& o, Vec2 p, UiScrollbar*& hit, bool& onTrack) {
         }
     }
     for (SceneObject* child : o.transform().children()) findScrollbar(*child, p, hit, onTrack);
+}
+
+// The topmost interactable slider under `p`; its knob reaches a little past the bar's ends.
+void findSlider(SceneObject& o, Vec2 p, UiSlider*& hit) {
+    if (!o.activeInHierarchy()) return;
+    if (auto* s = o.getComponent<UiSlider>(); s && s->enabled() && s->interactable)
+        if (const auto* r = o.getComponent<RectTransform>()) {
+            const Rect box = r->screenRect();
+            const float reach = box.h;
+            if (p.x >= box.x - reach && p.x <= box.x + box.w + reach && p.y >= box.y - reach && p.y <= box.y + box.h + reach)
+                hit = s;
+        }
+    for (SceneObject* child : o.transform().children()) findSlider(*child, p, hit);
 }
 
 void sendPress(SceneObject& o, bool down) {
@@ -90,6 +104,21 @@ void UiEvents::dragScrollbar(Scene& scene, Vec2 p) {
     if (!Input::pointerHeld() || Input::pointerUp()) dragged_.reset();
 }
 
+void UiEvents::dragSlider(Scene& scene, Vec2 p) {
+    if (Input::pointerDown()) {
+        UiSlider* hit = nullptr;
+        for (SceneObject* root : scene.roots()) findSlider(*root, p, hit);
+        slider_ = Ref<UiSlider>(hit);
+    }
+    UiSlider* s = slider_.get();
+    if (!s) return;
+    if (const auto* r = s->gameObject()->getComponent<RectTransform>()) {
+        const Rect box = r->screenRect();
+        s->setValue(s->valueAt(p.x, box.x, box.w));
+    }
+    if (!Input::pointerHeld() || Input::pointerUp()) slider_.reset();
+}
+
 void UiEvents::process(Scene& scene) {
     const Vec2 p = Input::pointerPosition();
     if (Input::pointerDown()) {
@@ -105,6 +134,7 @@ void UiEvents::process(Scene& scene) {
         }
     }
     dragScrollbar(scene, p);
+    dragSlider(scene, p);
     if (Input::pointerUp()) {
         if (UiButton* b = pressedButton_.get()) {
             b->setPressed(false);
@@ -143,6 +173,7 @@ void UiEvents::reset() {
     pressedButton_.reset();
     pressedObject_.reset();
     dragged_.reset();
+    slider_.reset();
 }
 
 }  // namespace plat

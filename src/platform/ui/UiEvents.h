@@ -3,7 +3,7 @@
 // clicks it, and objects with colliders under the pointer hear "on press" and "on release".
 // Scripts still see every press through Input, whatever the interface did with it. A press on a
 // scroll bar or inside its viewport drags the list; once the finger has moved, the button it went
-// down on is not clicked.
+// down on is not clicked. A press on an interactable slider sets and drags its value.
 #include <string>
 
 #include "platform/core/Math.h"
@@ -15,6 +15,7 @@ class Scene;
 class SceneObject;
 class UiButton;
 class UiScrollbar;
+class UiSlider;
 
 class UiEvents {
 public:
@@ -36,10 +37,12 @@ public:
 
 private:
     static void dragScrollbar(Scene& scene, Vec2 p);
+    static void dragSlider(Scene& scene, Vec2 p);
 
     static inline Ref<UiButton> pressedButton_;
     static inline Ref<SceneObject> pressedObject_;
     static inline Ref<UiScrollbar> dragged_;
+    static inline Ref<UiSlider> slider_;
     static inline Vec2 dragStart_;
     static inline float dragStartValue_ = 0;
     static inline bool dragOnTrack_ = false;

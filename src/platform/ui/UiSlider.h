@@ -1,5 +1,6 @@
 #pragma once
-// A horizontal bar showing a value between a minimum and a maximum.
+// A horizontal bar showing a value between a minimum and a maximum. An `interactable` slider has a
+// knob: a press on the bar sets the value under the finger and dragging moves it.
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -12,6 +13,8 @@ public:
     Color background{0, 0, 0, 0.35f};
     Color fill{0.3f, 0.85f, 0.3f, 1};
     float cornerRadius = 8;
+    bool interactable = false;
+    Color handle{1, 1, 1, 1};
 
     float value() const { return value_; }
     void setValue(float v);
@@ -19,6 +22,8 @@ public:
     void setMaxValue(float v);
     // 0..1 share of the bar that is filled.
     float normalized() const;
+    // The value under a screen x inside the bar's rect `left`..`left + width`, clamped to the range.
+    float valueAt(float x, float left, float width) const;
 
 private:
     float value_ = 0;
