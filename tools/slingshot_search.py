@@ -28,9 +28,9 @@ SEED = "1"
 SCREEN_W, SCREEN_H = 1280, 720
 # A shot every 3 s: the next projectile is on the pouch 2.5 s after a launch, and the view is back.
 FIRST_SHOT, SHOT_GAP = 1.0, 3.0
-ANGLES = [a for a in range(-10, 80, 4)]        # degrees above the horizon the shot flies
-LENGTHS = [1.6, 2.0, 2.4, 2.7, 3.0, 3.25, 3.5]  # pull length, world units (3.5 is the longest)
-BEAM = 3
+ANGLES = list(range(-10, 80, 6))  # degrees above the horizon the shot flies
+LENGTHS = [2.0, 2.6, 3.1, 3.5]    # pull length, world units (3.5 is the longest)
+BEAM = 2
 
 
 def find(node, name):
@@ -72,7 +72,7 @@ def shot_events(index, angle, length, geo):
     return events
 
 
-def play(exe, level, shots, geo, settle=5.0):
+def play(exe, level, shots, geo, settle=3.5):
     """Runs the level with these shots; returns (won, stars, targets knocked out)."""
     events = [e for i, (a, l) in enumerate(shots) for e in shot_events(i, a, l, geo)]
     seconds = FIRST_SHOT + SHOT_GAP * (len(shots) - 1) + 0.3 + settle
@@ -135,9 +135,9 @@ def main():
                     f.writelines(json.dumps(e) + "\n" for e in shot_events(i, a, l, geo))
             summary[level] = {"level": level, "stars": stars, "shots": len(shots)}
             print(f"level {level}: {stars} stars with {len(shots)} shots {shots} (last round tried {tried})", flush=True)
-    with open(summary_path, "w") as f:
-        json.dump([summary[k] for k in sorted(summary)], f, indent=1)
-        f.write("\n")
+            with open(summary_path, "w") as f:
+                json.dump([summary[k] for k in sorted(summary)], f, indent=1)
+                f.write("\n")
 
 
 if __name__ == "__main__":

@@ -50,35 +50,37 @@ LEVELS = [
     dict(blocks=hut("glass", 5.5), targets=[(5.5, 0, False)], birds=["ball", "bruiser", "ball"], reward=[15, 30, 45], view=9),
     # 4: behind a stone wall: a lob.
     dict(blocks=stack("stone", 2.5, 5), targets=[(5.0, 0, False)], birds=["ball", "ball", "bruiser"], reward=[20, 35, 50], view=9),
-    # 5: a tall wooden tower next to the target: knock it over onto it.
-    dict(blocks=stack("wood", 4.5, 6) + stack("stone", 7.5, 1), targets=[(6.0, 0, False), (7.5, BOX, False)],
+    # 5: a tall wooden tower next to the target: knock it over onto it; a second one far off on stone.
+    dict(blocks=stack("wood", 4.5, 6) + stack("stone", 10.5, 3), targets=[(6.0, 0, False), (10.5, 3 * BOX, False)],
          birds=["bruiser", "ball", "ball"], reward=[20, 40, 60], view=10),
-    # 6: a two-floor wooden fort.
-    dict(blocks=hut("wood", 6.0) + hut("wood", 6.0, roof_y("wood")),
-         targets=[(6.0, 0, False), (6.0, roof_y("wood"), False)], birds=["bruiser", "twins", "ball"], reward=[25, 45, 70], view=10),
-    # 7: far away on a stone pillar.
-    dict(blocks=stack("stone", 10.0, 3) + stack("wood", 7.0, 1), targets=[(10.0, 3 * BOX, False), (7.0, BOX, False)],
-         birds=["ball", "ball", "twins"], reward=[25, 50, 75], view=13),
-    # 8: a glass pyramid with three targets.
+    # 6: a two-floor wooden fort, and one behind a stone wall.
+    dict(blocks=hut("wood", 5.0) + hut("wood", 5.0, roof_y("wood")) + stack("stone", 9.0, 4),
+         targets=[(5.0, 0, False), (5.0, roof_y("wood"), False), (10.5, 0, False)], birds=["bruiser", "twins", "ball"],
+         reward=[25, 45, 70], view=10),
+    # 7: far away on a stone pillar, and one near on a crate.
+    dict(blocks=stack("stone", 10.0, 3) + stack("wood", 5.0, 1), targets=[(10.0, 3 * BOX, False), (5.0, BOX, False)],
+         birds=["ball", "ball", "twins"], reward=[25, 50, 75], view=11),
+    # 8: a glass pyramid with a helmeted target on top.
     dict(blocks=hut("glass", 5.0) + hut("glass", 7.2) + hut("glass", 6.1, roof_y("glass")),
-         targets=[(5.0, 0, False), (7.2, 0, False), (6.1, roof_y("glass"), False)], birds=["twins", "ball", "bruiser"],
+         targets=[(5.0, 0, False), (7.2, 0, False), (6.1, roof_y("glass"), True)], birds=["twins", "ball", "bruiser"],
          reward=[30, 55, 80], view=11),
-    # 9: a helmeted target in a wooden house behind a glass wall.
-    dict(blocks=stack("glass", 3.5, 2) + hut("wood", 6.5), targets=[(6.5, 0, True)], birds=["bruiser", "bruiser", "ball"],
-         reward=[30, 60, 90], view=10),
-    # 10: a stone cliff with targets behind glass on top.
+    # 9: two helmeted targets: in a wooden house behind a glass wall, and behind stone far off.
+    dict(blocks=stack("glass", 3.5, 2) + hut("wood", 6.0) + stack("stone", 9.5, 3),
+         targets=[(6.0, 0, True), (11.0, 0, True)], birds=["bruiser", "bruiser", "ball"], reward=[30, 60, 90], view=11),
+    # 10: a stone cliff with targets behind glass on top, and one at its foot behind it.
     dict(blocks=stack("stone", 7.0, 3) + stack("stone", 7.9, 3) + stack("stone", 8.8, 3) + stack("glass", 7.0, 1, 3 * BOX),
-         targets=[(7.9, 3 * BOX, False), (8.8, 3 * BOX, False)], birds=["ball", "twins", "ball"], reward=[35, 65, 100], view=12),
-    # 11: a mixed fortress with four targets.
+         targets=[(7.9, 3 * BOX, False), (8.8, 3 * BOX, False), (10.2, 0, False)], birds=["ball", "twins", "ball"],
+         reward=[35, 65, 100], view=12),
+    # 11: a mixed fortress with four targets, two of them helmeted.
     dict(blocks=stack("stone", 4.0, 2) + hut("wood", 6.5) + hut("glass", 9.0) + stack("wood", 6.5, 1, roof_y("wood")),
-         targets=[(4.0, 2 * BOX, False), (6.5, 0, False), (9.0, 0, True), (6.5, roof_y("wood") + BOX, False)],
+         targets=[(4.0, 2 * BOX, True), (6.5, 0, False), (9.0, 0, True), (6.5, roof_y("wood") + BOX, False)],
          birds=["twins", "bruiser", "ball"], reward=[40, 75, 110], view=12),
     # 12: the castle: stone base, wooden halls, glass top, five targets.
     dict(blocks=stack("stone", 5.0, 2) + stack("stone", 9.0, 2) + hut("wood", 7.0) + hut("wood", 7.0, roof_y("wood"), "glass")
          + stack("wood", 5.0, 1, 2 * BOX) + stack("wood", 9.0, 1, 2 * BOX),
-         targets=[(5.0, 3 * BOX, False), (9.0, 3 * BOX, False), (7.0, 0, True), (7.0, roof_y("wood"), False),
+         targets=[(5.0, 3 * BOX, False), (9.0, 3 * BOX, False), (7.0, 0, True), (7.0, roof_y("wood"), True),
                   (7.0, roof_y("glass", roof_y("wood")), False)],
-         birds=["bruiser", "twins", "twins"], reward=[50, 90, 150], view=13),
+         birds=["bruiser", "twins", "twins"], reward=[50, 90, 150], view=12),
 ]
 
 # ---------------------------------------------------------------- materials and templates
@@ -176,8 +178,8 @@ def world(view):
                      obj("Sky", [comp("SpriteRenderer", sprite=S + "sky.svg", size=[20.6, 11.6], sortingOrder=-100)], position=[0, 0, 10])])
     rigs = obj("Rigs", [], [
         obj("Idle", [comp("CameraRig", orthographicSize=CAM_SIZE)], position=[CAM_X, CAM_Y]),
-        obj("Follow", [comp("CameraRig", enabled=False, orthographicSize=CAM_SIZE, priority=1, offset=[2, 1.5],
-                            minPosition=[CAM_X, CAM_Y], maxPosition=[max(CAM_X, view - 7), CAM_Y + 3])]),
+        obj("Follow", [comp("CameraRig", enabled=False, orthographicSize=CAM_SIZE, priority=1, offset=[2, CENTRE[1] - CAM_Y - 3.5],
+                            minPosition=[CAM_X, CAM_Y], maxPosition=[max(CAM_X, view), CAM_Y + 3])]),
     ])
     return [camera, rigs, ground]
 
