@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/physics/RigidBody.h"
 
 void SoakStats::frame(int64_t frameIndex, double realSeconds, plat::Scene* scene) {
@@ -18,8 +19,8 @@ void SoakStats::frame(int64_t frameIndex, double realSeconds, plat::Scene* scene
             if (auto* rb = o.getComponent<plat::RigidBody>(); rb && rb->body()) ++bodies;
         });
     }
-    plat::Log::infof("stats frame {} scene {} bodies {} objects {} rss_kb {}", frameIndex, scene ? scene->buildIndex() : -1,
-                     bodies, objects, residentKilobytes());
+    plat::Log::infof("stats frame {} scene {} bodies {} objects {} rss_kb {} time_scale {}", frameIndex,
+                     scene ? scene->buildIndex() : -1, bodies, objects, residentKilobytes(), plat::Time::timeScale());
 }
 
 long SoakStats::residentKilobytes() {

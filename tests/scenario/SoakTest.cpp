@@ -30,7 +30,7 @@ const std::string kScenes = std::string(RAGROOM_SOURCE_ASSETS) + "/scenes/";
 // Far above what any scene holds in play (the arena starts with 74), far below a cascade
 // (thousands in one frame).
 constexpr long kMaxBodies = 800;
-// Resident memory may grow this much from the second quarter of the run to its end.
+// Resident memory may grow this much within one launch, from its second quarter to its end.
 constexpr long kMaxGrowthKb = 48 * 1024;
 constexpr double kFrameTime = 0.0166667;
 constexpr double kStatsEvery = 1.0;
@@ -82,12 +82,13 @@ std::string randomPlay(const SceneButtons& buttons, double seconds, uint32_t see
         if (name.rfind("Play", 0) == 0) at(t += 0.05) << "\"button\": \"" << name << "\"}\n";
     while (t < seconds - 1.0) {
         const int kind = std::uniform_int_distribution<int>(0, 9)(random);
-        const double x = uniform(0, 1280), y = uniform(0, 720);
+        // Below the top bar, where every scene keeps its way back to the menu (pressed by name instead).
+        const double x = uniform(0, 1280), y = uniform(140, 720);
         if (kind <= 2) {  // a tap
             at(t) << "\"pointer\": \"down\", \"x\": " << x << ", \"y\": " << y << "}\n";
             at(t + 0.05) << "\"pointer\": \"up\", \"x\": " << x << ", \"y\": " << y << "}\n";
         } else if (kind <= 4) {  // a drag
-            const double x2 = uniform(0, 1280), y2 = uniform(0, 720);
+            const double x2 = uniform(0, 1280), y2 = uniform(140, 720);
             at(t) << "\"pointer\": \"down\", \"x\": " << x << ", \"y\": " << y << "}\n";
             for (int step = 1; step <= 4; ++step)
                 at(t + 0.04 * step) << "\"pointer\": \"move\", \"x\": " << x + (x2 - x) * step / 4 << ", \"y\": "
@@ -110,14 +111,15 @@ std::string randomPlay(const SceneButtons& buttons, double seconds, uint32_t see
 
 struct Stat {
     long frame, scene, bodies, objects, rssKb;
+    float timeScale;
 };
 
 std::vector<Stat> readStats(const std::vector<std::string>& log) {
     std::vector<Stat> stats;
     for (const std::string& line : log) {
         Stat s{};
-        if (std::sscanf(line.c_str(), "stats frame %ld scene %ld bodies %ld objects %ld rss_kb %ld", &s.frame, &s.scene,
-                        &s.bodies, &s.objects, &s.rssKb) == 5)
+        if (std::sscanf(line.c_str(), "stats frame %ld scene %ld bodies %ld objects %ld rss_kb %ld time_scale %f", &s.frame,
+                        &s.scene, &s.bodies, &s.objects, &s.rssKb, &s.timeScale) == 6)
             stats.push_back(s);
     }
     return stats;
@@ -136,6 +138,23 @@ double soakSeconds() {
 
 class Soak : public testing::TestWithParam<int> {};
 
+// One launch of the game in the scene, on the soak's save, playing `seconds` of random input.
+std::vector<Stat> playSession(int index, const SceneButtons& buttons, double seconds, uint32_t seed, const TempDir& dir) {
+    std::ofstream(dir.file("play.jsonl")) << randomPlay(buttons, seconds, seed);
+    // A small sanitizer quarantine, so memory that is freed shows as freed.
+    const std::string asan = std::string(std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "");
+    setenv("ASAN_OPTIONS", (asan + (asan.empty() ? "" : ":") + "quarantine_size_mb=8").c_str(), 1);
+    const GameResult result =
+        GameProcess({"--scene", std::to_string(index), "--headless", "--ads", "scripted", "--frames",
+                     std::to_string(static_cast<long>(seconds / kFrameTime)), "--dt", std::to_string(kFrameTime),
+                     "--seed", std::to_string(seed), "--save", dir.file("save.db"), "--replay", dir.file("play.jsonl"),
+                     "--log-file", dir.file("log.txt"), "--stats-every", std::to_string(kStatsEvery)})
+            .wait(std::chrono::milliseconds(static_cast<long>(seconds * 1000 * 20 + 120000)));
+    setenv("ASAN_OPTIONS", asan.c_str(), 1);
+    EXPECT_TRUE(result.exited() && result.exitCode == 0) << "session " << seed << ": " << result.describe();
+    return readStats(readLogLines(dir.file("log.txt")));
+}
+
 TEST_P(Soak, RandomPlayNeitherCrashesNorGrowsBodiesOrMemory) {
     const int index = GetParam();
     const std::string file = buildList().at(static_cast<size_t>(index));
@@ -147,32 +166,38 @@ TEST_P(Soak, RandomPlayNeitherCrashesNorGrowsBodiesOrMemory) {
     std::ifstream in(kScenes + file);
     collectButtons(json::parse(in), buttons);
 
-    const double seconds = soakSeconds();
+    // Random play leaves the scene now and then (a press on its way back to the menu); the game is
+    // then started in the scene again on the same save, until the scene itself has been played
+    // for the time asked.
+    const double wanted = soakSeconds();
     TempDir dir("ragroom-soak");
-    std::ofstream(dir.file("play.jsonl")) << randomPlay(buttons, seconds, 1000u + static_cast<uint32_t>(index));
-    // A small sanitizer quarantine, so memory that is freed shows as freed.
-    const std::string asan = std::string(std::getenv("ASAN_OPTIONS") ? std::getenv("ASAN_OPTIONS") : "");
-    setenv("ASAN_OPTIONS", (asan + (asan.empty() ? "" : ":") + "quarantine_size_mb=8").c_str(), 1);
-    const GameResult result = GameProcess({"--scene", std::to_string(index), "--headless", "--ads", "scripted",
-                                       "--frames", std::to_string(static_cast<long>(seconds / kFrameTime)), "--dt",
-                                       std::to_string(kFrameTime), "--seed", std::to_string(index + 1), "--save",
-                                       dir.file("save.db"), "--replay", dir.file("play.jsonl"), "--log-file",
-                                       dir.file("log.txt"), "--stats-every", std::to_string(kStatsEvery)})
-                                  .wait(std::chrono::milliseconds(static_cast<long>(seconds * 1000 * 20 + 120000)));
-    setenv("ASAN_OPTIONS", asan.c_str(), 1);
-    ASSERT_TRUE(result.exited() && result.exitCode == 0) << result.describe();
-
-    const std::vector<Stat> stats = readStats(readLogLines(dir.file("log.txt")));
-    ASSERT_GE(stats.size(), 4u) << "too few stats lines to judge";
-    long mostBodies = 0;
-    for (const Stat& s : stats) mostBodies = std::max(mostBodies, s.bodies);
-    const size_t quarter = stats.size() / 4;
-    const long early = meanRss(stats, quarter, 2 * quarter), late = meanRss(stats, stats.size() - quarter, stats.size());
-    std::cout << "soak: scene " << index << " (" << file << "): " << stats.back().frame + 1 << " frames, "
-              << buttons.stay.size() + buttons.leave.size() << " buttons, most bodies " << mostBodies << ", rss "
-              << early / 1024 << " MB in the second quarter, " << late / 1024 << " MB in the last\n";
+    double inScene = 0;
+    long mostBodies = 0, sessions = 0, frames = 0, paused = 0, lines = 0, worstGrowth = 0, lastRss = 0;
+    while (inScene < wanted && sessions < 400 && !HasFailure()) {
+        const double seconds = std::min(120.0, std::max(10.0, wanted - inScene + 2));
+        const std::vector<Stat> stats = playSession(index, buttons, seconds, 1000u * static_cast<uint32_t>(index) + static_cast<uint32_t>(sessions), dir);
+        ++sessions;
+        for (const Stat& s : stats) {
+            mostBodies = std::max(mostBodies, s.bodies);
+            paused += s.timeScale == 0;
+            inScene += s.scene == index ? kStatsEvery : 0;
+        }
+        lines += static_cast<long>(stats.size());
+        if (!stats.empty()) frames += stats.back().frame + 1, lastRss = stats.back().rssKb;
+        // Memory of one launch: the second quarter against the last.
+        if (stats.size() >= 8) {
+            const size_t quarter = stats.size() / 4;
+            worstGrowth = std::max(worstGrowth, meanRss(stats, stats.size() - quarter, stats.size()) -
+                                                    meanRss(stats, quarter, 2 * quarter));
+        }
+    }
+    std::cout << "soak: scene " << index << " (" << file << "): " << inScene << " s in the scene over " << sessions
+              << " launches, " << frames << " frames, " << buttons.stay.size() + buttons.leave.size() << " buttons, "
+              << (lines ? 100 * paused / lines : 0) << "% paused, most bodies " << mostBodies << ", worst growth "
+              << worstGrowth / 1024 << " MB within a launch, last rss " << lastRss / 1024 << " MB\n";
+    EXPECT_GE(inScene, wanted - kStatsEvery) << "the scene was never played for long";
     EXPECT_LE(mostBodies, kMaxBodies);
-    EXPECT_LE(late - early, kMaxGrowthKb) << "memory grew from " << early << " kB to " << late << " kB";
+    EXPECT_LE(worstGrowth, kMaxGrowthKb) << "memory grew within a launch";
 }
 
 INSTANTIATE_TEST_SUITE_P(BuildList, Soak, testing::Range(0, static_cast<int>(buildList().size())));
