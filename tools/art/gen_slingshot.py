@@ -194,8 +194,13 @@ def icon_levels(root):
     write(root, "slingshot/icon_levels.svg", 96, 96, b)
 
 
+def icon_next(root):
+    b = PG([(14, 30), (50, 30), (50, 12), (84, 48), (50, 84), (50, 66), (14, 66)], fill="#ffffff", stroke=OUT, sw=6)
+    write(root, "slingshot/icon_next.svg", 96, 96, b)
+
+
 def main(root):
-    for f in (sky, fork, projectiles, blocks, targets, shards, chain, star_empty, icon_levels):
+    for f in (sky, fork, projectiles, blocks, targets, shards, chain, star_empty, icon_levels, icon_next):
         f(root)
 
 

@@ -271,7 +271,7 @@ def win_panel(n, last):
                text_button("Again", (0 if not last else 115, -140), "button_green", "Again", RESTART, "sprites/ui/icon_restart.svg", 180)]
     if not last:
         buttons.append(text_button("Next", (200, -140), "button_orange", "Next", bind("Systems/Level", "GameMagers", "NextLevel"),
-                                   "sprites/ui/icon_restart.svg", 180))
+                                   S + "icon_next.svg", 180))
     reward = [ui("Coin", [64, 64], (-70, -40), components=[image("sprites/ui/coin.svg")]),
               ui("Reward", [200, 70], (50, -40), components=[text("+0", 54, "#ffd23f", "left", 4)])]
     extra = [ui("Done", [560, 40], (0, -88), components=[text("Every level cleared!", 28, "#1d2340", outline=0)])] if last else []
@@ -354,7 +354,7 @@ def select_scene():
     block_panel = [None, None] + [f"Canvas/Road/Chain{n}" for n in range(2, len(LEVELS) + 1)]
     star_levels = [[f"Canvas/Levels/Level{n}/Star{i}" for i in range(3)] for n in range(1, len(LEVELS) + 1)]
     # a practice ball on a spring by the slingshot: pull it and let go
-    post = (-7.0, 1.6)
+    post = (7.4, 1.6)  # bottom right, clear of the level buttons
     toys = obj("Practice", [], [
         obj("Fork", [sprite(S + "fork.svg", 120, 240, order=4, scale=0.7)], position=[post[0], 0.84]),
         obj("Anchor", [comp("RigidBody", bodyType="kinematic")], position=[post[0], post[1]]),
@@ -369,7 +369,7 @@ def select_scene():
                       # its spring keeps the length it was built with: put on the post, it bounces out to it
                       comp("SpringJoint", connectedBody="Practice/Anchor", frequency=3, dampingRatio=0.3),
                       comp("Mel", ShootRigid="Practice/Anchor", BirdSpawnPos="Practice/SpawnPoint", MaxDistance=2)],
-            position=[post[0] - 1.0, 0.3]),
+            position=[post[0] + 1.0, 0.3]),
     ])
     camera = obj("Main Camera", [comp("Camera", orthographicSize=CAM_SIZE, background="#9ed8ff")], position=[0, CAM_Y, -10],
                  children=[obj("Sky", [comp("SpriteRenderer", sprite=S + "sky.svg", size=[20.6, 11.6], sortingOrder=-100)],
