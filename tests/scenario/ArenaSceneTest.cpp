@@ -7,6 +7,9 @@
 
 #include "kick/PlayerKick.h"
 #include "platform/physics/HingeJoint.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiButton.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/UiText.h"
 #include "support/SceneHarness.h"
@@ -23,6 +26,29 @@ std::string arenaText() {
 std::string label(SceneHarness& arena, const std::string& path) {
     const auto* text = arena.get<plat::UiText>(path);
     return text ? text->text : "(no label at " + path + ")";
+}
+
+// The same in whatever arena the engine runs now (one it loaded itself), frames driven by `h`.
+std::string rocketsUntilDead(SceneHarness& h, plat::Scene& scene, const PlayerKick& target) {
+    std::string lastLabelAlive;
+    for (int shot = 0; shot < 16 && !target.dead; ++shot) {
+        const float x = shot % 2 ? 820.0f : 460.0f;
+        SceneHarness::press(x, 260);
+        h.frame();
+        SceneHarness::release(x, 260);
+        for (int f = 0; f < 24 && !target.dead; ++f) {
+            if (const auto* text = scene.find("Canvas/Health/Label")->getComponent<plat::UiText>()) lastLabelAlive = text->text;
+            h.frame();
+        }
+    }
+    return lastLabelAlive;
+}
+
+// Rockets from alternating sides, a little off the target so the press grabs nothing, until it
+// dies (sixteen at most); the health label as it read in the last frame before the kill.
+std::string fireRocketsUntilDead(SceneHarness& arena, const PlayerKick& target) {
+    EXPECT_TRUE(arena.click("Slot6"));
+    return rocketsUntilDead(arena, arena.scene(), target);
 }
 
 }  // namespace
@@ -42,22 +68,11 @@ TEST(ArenaScene, RocketsTakeTheHealthDownUntilTheRagdollFallsApartBehindTheWinPa
     EXPECT_EQ(label(arena, "Canvas/Health/Label"), "150.00/150");
     const float hangingHeadY = head->transform().position().y;
 
-    ASSERT_TRUE(arena.click("Slot6"));
-    // Rockets from alternating sides, a little off the target so the press grabs nothing.
-    std::string lastLabelAlive;
-    for (int shot = 0; shot < 16 && !target->dead; ++shot) {
-        const float x = shot % 2 ? 820.0f : 460.0f;
-        SceneHarness::press(x, 260);
-        arena.frame();
-        SceneHarness::release(x, 260);
-        for (int f = 0; f < 24 && !target->dead; ++f) {
-            lastLabelAlive = label(arena, "Canvas/Health/Label");
-            arena.frame();
-        }
-    }
+    const std::string lastLabelAlive = fireRocketsUntilDead(arena, *target);
     ASSERT_TRUE(target->dead) << "sixteen rockets did not kill the target";
     EXPECT_NE(lastLabelAlive, "150.00/150") << "the label never showed the health going down";
 
+    arena.runFor(1.0);  // the panel counts its total up
     const std::string earnedAtDeath = label(arena, "Canvas/WinPanel/Card/Earned");
     arena.runFor(2.5);
     EXPECT_TRUE(panel->activeInHierarchy());
@@ -109,4 +124,64 @@ TEST(ArenaScene, AKnifeHitShowsSparksAndItsCoinsRisingFromWhereItLandedThenTheLa
     EXPECT_GT(label->transform().localPosition().y, y + 20) << "the label rises";
     arena.runFor(1.5);
     EXPECT_FALSE(kept) << "the label is gone once it faded";
+}
+
+TEST(ArenaScene, TheWinPanelPopsInBesideTheRagdollAndCountsTheTotalUp) {
+    SceneHarness arena(arenaText());
+    ASSERT_TRUE(arena.loaded()) << arena.error();
+    arena.frames(2);
+    ASSERT_TRUE(arena.click("PlayPers0"));
+    PlayerKick* target = PlayerKick::instance.get();
+    ASSERT_NE(target, nullptr);
+    fireRocketsUntilDead(arena, *target);
+    ASSERT_TRUE(target->dead);
+    plat::SceneObject* card = arena.object("Canvas/WinPanel/Card");
+    arena.frames(3);
+    const plat::Rect early = card->getComponent<plat::RectTransform>()->screenRect();
+    const std::string counting = label(arena, "Canvas/WinPanel/Card/Earned");
+    arena.runFor(1.0);
+    const plat::Rect settled = card->getComponent<plat::RectTransform>()->screenRect();
+    const std::string total = label(arena, "Canvas/WinPanel/Card/Earned");
+    EXPECT_LT(early.y, settled.y - 50) << "the card rises into place";
+    ASSERT_EQ(counting.substr(0, 1), "+");
+    ASSERT_EQ(total.substr(0, 1), "+");
+    EXPECT_LT(std::stoi(counting.substr(1)), std::stoi(total.substr(1))) << "the total counts up";
+    // The target's rest point is off the card: the ragdoll is seen coming apart.
+    const plat::Vec3 hung = arena.scene().mainCamera()->worldToScreen({0, 3.0f, 0});
+    EXPECT_FALSE(settled.contains({hung.x, hung.y}));
+}
+
+TEST(ArenaScene, AgainOnTheWinPanelStartsTheNextRoundWithTheSameFighter) {
+    SceneHarness h(R"({"objects": []})");
+    plat::Engine& engine = plat::Engine::instance();
+    std::string error;
+    ASSERT_TRUE(engine.init(error)) << error;
+    ASSERT_TRUE(engine.loadSceneNow(1, error)) << error;
+    h.frames(2);
+    auto press = [&](const std::string& name) {
+        plat::UiButton* button = plat::UiEvents::buttonNamed(*engine.scene(), name);
+        ASSERT_TRUE(button && button->gameObject()->activeInHierarchy()) << name << " is not on screen";
+        const plat::Vec2 at = plat::UiEvents::pressPoint(*button);
+        SceneHarness::press(at.x, at.y);
+        h.frame();
+        SceneHarness::release(at.x, at.y);
+        h.frames(2);
+    };
+    press("PlayPers0");
+    press("Slot6");
+    ASSERT_NE(PlayerKick::instance.get(), nullptr);
+    rocketsUntilDead(h, *engine.scene(), *PlayerKick::instance);
+    ASSERT_TRUE(PlayerKick::instance->dead);
+    h.runFor(1.0);
+    const plat::Scene* round = engine.scene();
+    press("Restart");  // the win panel's Again
+    h.frames(2);
+    ASSERT_NE(engine.scene(), round) << "Again reloads the arena";
+    EXPECT_FALSE(engine.scene()->find("Canvas/ChoiceUI")->activeSelf()) << "Again went back to the choice screen";
+    EXPECT_TRUE(engine.scene()->find("Target")->activeSelf());
+    ASSERT_NE(PlayerKick::instance.get(), nullptr);
+    EXPECT_FALSE(PlayerKick::instance->dead);
+    EXPECT_FALSE(plat::SaveStore::shared().hasKey("Again_Panel"));
+    press("RestartButton");  // the choice is one tap away
+    EXPECT_TRUE(engine.scene()->find("Canvas/ChoiceUI")->activeSelf());
 }

@@ -263,20 +263,24 @@ def icon_button(name, icon, pos, anchor, binding, size=76, back="sprites/ui/butt
 
 
 def win_panel():
-    return ui("WinPanel", [0, 0], stretch=True, components=[image(color="#0b0f22a0")], children=[
-        ui("Card", [560, 380], (0, 10), components=[image("sprites/ui/panel.svg")], children=[
-            ui("Ribbon", [520, 130], (0, 170), components=[image("sprites/ui/win_ribbon.svg")], children=[
-                ui("Title", [360, 70], (0, 10), components=[text("K.O.!", 56, "#ffffff", outline=4)])]),
-            ui("Coin", [72, 72], (-110, 40), components=[image("sprites/ui/coin.svg")]),
-            ui("Earned", [240, 80], (40, 40), components=[text("+0", 60, "#ffd23f", "left", 4)]),
-            ui("Restart", [220, 78], (-120, -110), components=[
-                image("sprites/ui/button_green.svg"), button(bind(at("Systems/Navigation"), "Menu_Main", "Restart"))],
-               children=[ui("Icon", [46, 46], (-70, 2), components=[image("sprites/ui/icon_restart.svg")]),
-                         ui("Label", [130, 56], (24, 2), components=[text("Again", 32)])]),
-            ui("Menu", [220, 78], (120, -110), components=[
+    # A light dimmer and a card beside the target, so the ragdoll is seen falling apart; the card
+    # pops in with the win sound and counts the visit's coins up.
+    return ui("WinPanel", [0, 0], stretch=True, components=[image(color="#0b0f2250")], children=[
+        ui("Card", [460, 330], (-330, 30), components=[image("sprites/ui/panel.svg"),
+                                                     comp("PopIn", sound="sounds/win.wav", duration=0.45)], children=[
+            ui("Ribbon", [430, 110], (0, 150), components=[image("sprites/ui/win_ribbon.svg")], children=[
+                ui("Title", [300, 62], (0, 8), components=[text("K.O.!", 50, "#ffffff", outline=4)])]),
+            ui("Coin", [64, 64], (-96, 30), components=[image("sprites/ui/coin.svg")]),
+            ui("Earned", [220, 72], (34, 30), components=[text("+0", 56, "#ffd23f", "left", 4), comp("CountUpText")]),
+            ui("Restart", [196, 72], (-106, -96), components=[
+                image("sprites/ui/button_green.svg"),
+                button(bind(at("Systems/RoundAgain"), "RoundAgain", "Again"), bind(at("Systems/Navigation"), "Menu_Main", "Restart"))],
+               children=[ui("Icon", [42, 42], (-66, 2), components=[image("sprites/ui/icon_restart.svg")]),
+                         ui("Label", [126, 52], (22, 2), components=label("again", 28))]),
+            ui("Menu", [196, 72], (106, -96), components=[
                 image("sprites/ui/button_blue.svg"), button(MENU_WITH_AD)],
-               children=[ui("Icon", [46, 46], (-70, 2), components=[image("sprites/ui/icon_home.svg")]),
-                         ui("Label", [130, 56], (24, 2), components=[text("Menu", 32)])]),
+               children=[ui("Icon", [42, 42], (-66, 2), components=[image("sprites/ui/icon_home.svg")]),
+                         ui("Label", [126, 52], (22, 2), components=label("menu", 28))]),
         ])
     ])
 
@@ -437,6 +441,8 @@ TEXTS = {**{k: menu_texts.T[k] for k in ("free", "back", "watch", "boxer", "zomb
     "boost_busy": ["A boost is already running!", "Ускорение уже работает!", "Ein Boost läuft bereits!",
                    "Un boost est déjà actif !", "¡Ya hay un impulso activo!", "Já há um impulso ativo!",
                    "ブーストはすでに発動中！", "加速已在进行中！"],
+    "again": ["Again", "Ещё раз", "Nochmal", "Rejouer", "Otra vez", "De novo", "もう一度", "再来一次"],
+    "menu": ["Menu", "Меню", "Menü", "Menu", "Menú", "Menu", "メニュー", "菜单"],
     "dummy": ["Dummy", "Манекен", "Puppe", "Mannequin", "Muñeco", "Boneco", "ダミー", "假人"],
     "knight": ["Knight", "Рыцарь", "Ritter", "Chevalier", "Caballero", "Cavaleiro", "騎士", "骑士"],
     "boxy": ["Boxy", "Коробок", "Kistenkopf", "Boîtman", "Cajón", "Caixote", "ボクシー", "方块人"],
@@ -776,6 +782,7 @@ def add_unlocks(ui_root, systems_root, coin_people, crystal_people):
                            Bust_Panel=at("BoostPanel/Card/BoostRunning"), **boost)]),
         obj("BoostSwitch", [comp("Menu_Main", Shop_P=at("BoostPanel"), Menu_P=at("Canvas/Inventory"))]),
         obj("Reward400", [comp("Reward_400_Kik")]),
+        obj("RoundAgain", [comp("RoundAgain", panels=[at("Systems/Characters"), at("Systems/CharactersKr")])]),
         obj("RewardChecker", [comp("Reward_Checker")]),
         obj("RewardManager", [comp("Reward_manager", ima=at("ItemSparks"))]),
     ]
