@@ -98,6 +98,8 @@ struct LevelRun {
                                       "--frames", std::to_string(static_cast<int>(seconds * 60)), "--seed", "1",
                                       "--save", save(), "--replay", file, "--log-file", log()};
         if (printState) args.push_back("--print-state");
+        // no interstitial covers the screen between the clicks of a trip through the scenes
+        args.insert(args.end(), {"--ads", "none"});
         return runGame(args);
     }
     std::vector<std::string> logLines() const { return readLogLines(log()); }

@@ -154,6 +154,21 @@ TEST(SlingshotProgress, AWorseReplayNeverLowersTheStarsShownAndNextLevelFollows)
     plat::SaveStore::shared().close();
 }
 
+TEST(SlingshotProgress, TheMenusLevelsButtonOpensTheSelectScreenAndItsHomeButtonComesBack) {
+    TempDir dir("ragroom-sling");
+    std::vector<std::string> replay;
+    for (const auto& e : click(0.5, 622, 394)) replay.push_back(e);  // the menu's Levels button
+    for (const auto& e : click(1.5, 310, 210)) replay.push_back(e);  // level 1, always open
+    for (const auto& e : click(2.5, 1124, 98)) replay.push_back(e);  // the level's level-select button
+    for (const auto& e : click(3.5, 100, 98)) replay.push_back(e);   // home, back to the menu
+    LevelRun run{dir, 0, replay, 4.5};
+    ASSERT_EQ(run.play().exitCode, 0);
+    std::vector<std::string> loads;
+    for (const auto& line : run.logLines())
+        if (line.rfind("scene ", 0) == 0 && line.find(" loaded") != std::string::npos) loads.push_back(line.substr(0, line.find(':')));
+    EXPECT_EQ(loads, (std::vector<std::string>{"scene 0 loaded", "scene 3 loaded", "scene 5 loaded", "scene 3 loaded", "scene 0 loaded"}));
+}
+
 TEST(SlingshotLevel, TheLastLevelOffersTheSelectScreenInsteadOfANextLevel) {
     for (int level : {11, 12}) {
         const nlohmann::json scene = levelJson(level);
