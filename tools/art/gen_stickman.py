@@ -139,8 +139,9 @@ def main(root):
                            ("upper_leg", upper_leg, 38, 80), ("lower_leg", lower_leg, 36, 84)):
         write(root, f"stickman/{name}.svg", w, h, fn())
     write(root, "stickman/whole.svg", W, H, whole_figure())
-    for top in (True, False):
-        write(root, f"stickman/{'top' if top else 'bottom'}.svg", W, H, half(top))
+    # Each half in a picture of its own height, so a piece's centre is the middle of what it shows.
+    write(root, "stickman/top.svg", W, CUT_Y, half(True))
+    write(root, "stickman/bottom.svg", W, H - CUT_Y, G(half(False), transform=f"translate(0 {-CUT_Y})"))
 
 
 if __name__ == "__main__":

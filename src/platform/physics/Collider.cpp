@@ -87,8 +87,20 @@ Bounds Collider::bounds() const {
         const Vec2 p = transform().position().xy();
         return {p, p};
     }
-    b2AABB box = fixtures_.front()->GetAABB(0);
-    for (b2Fixture* f : fixtures_) box.Combine(f->GetAABB(0));
+    // From the shapes where the body stands now: the broad phase's boxes are fattened by a margin
+    // and lag behind a moving body.
+    b2AABB box;
+    bool first = true;
+    for (b2Fixture* f : fixtures_) {
+        const b2Shape* shape = f->GetShape();
+        for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+            b2AABB part;
+            shape->ComputeAABB(&part, f->GetBody()->GetTransform(), child);
+            if (first) box = part;
+            else box.Combine(part);
+            first = false;
+        }
+    }
     return {{box.lowerBound.x, box.lowerBound.y}, {box.upperBound.x, box.upperBound.y}};
 }
 

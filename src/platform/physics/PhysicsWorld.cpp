@@ -173,6 +173,19 @@ void PhysicsWorld::setGravity(Vec2 g) {
 
 size_t PhysicsWorld::bodyCount() const { return static_cast<size_t>(world_->GetBodyCount()); }
 
+static void applyMass(RigidBody& rb) {
+    b2Body* body = rb.body();
+    if (!body || body->GetType() != b2_dynamicBody) return;
+    b2MassData md;
+    body->GetMassData(&md);
+    const float wanted = rb.isKinematic() ? kKinematicMass : std::max(rb.mass, 0.0001f);
+    const float ratio = md.mass > 0 ? wanted / md.mass : 1.0f;
+    md.mass = wanted;
+    md.I = md.I > 0 ? md.I * ratio : wanted * 0.1f;
+    if (!std::isfinite(md.I) || !(md.I > 0) || !std::isfinite(md.center.x) || !std::isfinite(md.center.y)) return;
+    body->SetMassData(&md);
+}
+
 b2Body* PhysicsWorld::createBody(RigidBody& rb) {
     Transform& t = rb.transform();
     b2BodyDef def;
@@ -191,20 +204,10 @@ b2Body* PhysicsWorld::createBody(RigidBody& rb) {
     rb.body_ = body;
     rb.syncedVersion_ = t.version();
     bodies_.push_back(&rb);
+    // Box2D gives a body without shapes no mass, which makes it immovable; a body has its mass
+    // whether or not colliders come (a ragdoll part that is only a picture still swings).
+    applyMass(rb);
     return body;
-}
-
-static void applyMass(RigidBody& rb) {
-    b2Body* body = rb.body();
-    if (!body || body->GetType() != b2_dynamicBody) return;
-    b2MassData md;
-    body->GetMassData(&md);
-    const float wanted = rb.isKinematic() ? kKinematicMass : std::max(rb.mass, 0.0001f);
-    const float ratio = md.mass > 0 ? wanted / md.mass : 1.0f;
-    md.mass = wanted;
-    md.I = md.I > 0 ? md.I * ratio : wanted * 0.1f;
-    if (!std::isfinite(md.I) || !(md.I > 0) || !std::isfinite(md.center.x) || !std::isfinite(md.center.y)) return;
-    body->SetMassData(&md);
 }
 
 void PhysicsWorld::buildCollider(Collider& c) {

@@ -28,3 +28,23 @@ TEST(RigidBody, ABodySwitchedOnStartsAtItsTransformEvenAfterItsParentMovedOrTurn
 }
 
 }  // namespace
+
+namespace {
+
+// A body with no collider (a ragdoll part that is only a picture) still has its mass: it falls, and
+// a joint to another body does not pin that body in place.
+TEST(RigidBody, ABodyWithoutCollidersHasItsMassAndMovesWithWhatItIsJoinedTo) {
+    SceneHarness h(R"({"objects": [
+        {"name": "Core", "components": [{"type": "RigidBody", "mass": 2, "gravityScale": 0}, {"type": "CircleCollider", "radius": 0.2}]},
+        {"name": "Limb", "position": [0, -1], "components": [{"type": "RigidBody", "mass": 3, "gravityScale": 0},
+            {"type": "HingeJoint", "connectedBody": "Core", "anchor": [0, 1]}]}]})");
+    ASSERT_TRUE(h.loaded()) << h.error();
+    h.frame(0.02f);
+    h.get<plat::RigidBody>("Core")->addForce({0, 10}, plat::ForceMode::Impulse);
+    h.frames(10, 0.02f);
+    // 10 N s over 2 + 3 kg: both move up together at 2 m/s.
+    EXPECT_NEAR(h.get<plat::RigidBody>("Core")->velocity().y, 2, 0.05f);
+    EXPECT_NEAR(h.get<plat::RigidBody>("Limb")->velocity().y, 2, 0.05f);
+}
+
+}  // namespace
