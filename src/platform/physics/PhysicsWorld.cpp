@@ -204,9 +204,10 @@ b2Body* PhysicsWorld::createBody(RigidBody& rb) {
     rb.body_ = body;
     rb.syncedVersion_ = t.version();
     bodies_.push_back(&rb);
-    // Box2D gives a body without shapes no mass, which makes it immovable; a body has its mass
-    // whether or not colliders come (a ragdoll part that is only a picture still swings).
-    applyMass(rb);
+    // Box2D gives a body without shapes no mass, which makes it immovable; a dynamic body has its
+    // mass whether or not colliders come (a ragdoll part that is only a picture still swings).
+    // Kinematic ones get theirs with their colliders, as before.
+    if (!rb.isKinematic()) applyMass(rb);
     return body;
 }
 
