@@ -1,7 +1,9 @@
 #pragma once
-// Counts calls of the global operator new in this program. The benchmark binary replaces the global
-// allocation functions, so every `new`, container growth or std::function capture made by the game
-// or the engine layer is seen; Box2D's own block allocator goes through malloc and is not counted.
+// Counts heap allocations in this program. The benchmark binary puts its own malloc family in front
+// of the C library's, so every allocation is seen whoever makes it: `new` and container growth in
+// the game, Box2D's block allocator, SDL, SQLite, the image and font libraries. Sanitizer builds keep
+// their own malloc; there only the global operator new is counted (the benchmark program still runs
+// in the test suite there, where nothing is measured).
 #include <cstdint>
 
 namespace bench {

@@ -7,16 +7,16 @@
 // time is the engine frame; `vs_bare_box2d` divides the summed frame times by the summed bare step
 // times of the same run, so both sides see the same machine and caches. Both are timed in CPU time
 // of this thread, so other work on the machine (a build, another benchmark) lands in neither.
-// `allocs_per_frame` counts global operator new calls inside the engine frames only.
+// `allocs_per_frame` counts heap allocations inside the engine frames only.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <string>
 
 #include "AllocationCounter.h"
 #include "ArenaRig.h"
 #include "BareWorld.h"
 #include "TempSaveFile.h"
+#include "ThreadClock.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -26,12 +26,6 @@ namespace {
 // After the weapons are spawned into the settled arena: enough for Box2D to build their contacts
 // and for every pool and buffer to reach its size.
 constexpr int kWarmUpFrames = 100;
-
-double threadSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 void BM_ArenaFrame(benchmark::State& state) {
     const int weapons = static_cast<int>(state.range(0));
@@ -55,12 +49,12 @@ void BM_ArenaFrame(benchmark::State& state) {
     uint64_t allocations = 0;
     for (auto _ : state) {
         const uint64_t allocationsBefore = bench::allocationCount();
-        const double frameStart = threadSeconds();
+        const double frameStart = bench::threadSeconds();
         arena.frame();
-        const double frameEnd = threadSeconds();
+        const double frameEnd = bench::threadSeconds();
         allocations += bench::allocationCount() - allocationsBefore;
         bare.step();
-        const double bareEnd = threadSeconds();
+        const double bareEnd = bench::threadSeconds();
         engineSeconds += frameEnd - frameStart;
         bareSeconds += bareEnd - frameEnd;
         state.SetIterationTime(frameEnd - frameStart);

@@ -1,4 +1,4 @@
-// The payout hand-off of one hit and the end-of-frame commit of the save store.
+// The payout hand-off of one hit and the end-of-frame commit of the save store against bare SQLite.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -7,6 +7,7 @@
 
 #include "AllocationCounter.h"
 #include "ArenaRig.h"
+#include "BareSqliteFile.h"
 #include "TempSaveFile.h"
 #include "economy/_MainScore.h"
 #include "economy/_ScoreUpdateCounter.h"
@@ -57,20 +58,31 @@ constexpr int kChangedKeys = 20;
 // outside the timing, so the log file does not grow without bound.
 constexpr int64_t kCommitsPerCheckpoint = 1000;
 
-// One end-of-frame commit of 20 changed keys (ints, floats and strings) in one transaction.
+// One end-of-frame commit of 20 changed keys (ints, floats and strings) in one transaction, and in
+// the same iteration the same 20 values written to a bare SQLite file with the same table and
+// settings. The reported time is the store's commit; `vs_bare_sqlite` is the ratio of the two sums.
 void BM_StoreCommit20Keys(benchmark::State& state) {
     bench::TempSaveFile save("commit");
+    bench::TempSaveFile bareSave("commit-bare");
     plat::SaveStore store;
     store.open(save.path());
-    std::array<std::string, kChangedKeys> keys;
+    bench::BareSqliteFile bare;
+    std::string error;
+    if (!bare.open(bareSave.path(), error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    std::array<std::string, kChangedKeys> keys, texts;
     for (int i = 0; i < kChangedKeys; ++i) keys[static_cast<size_t>(i)] = "bench_key_" + std::to_string(i);
     int32_t round = 0;
+    double storeSeconds = 0, bareSeconds = 0;
     for (auto _ : state) {
         ++round;
         for (int i = 0; i < kChangedKeys; ++i) {
             const std::string& key = keys[static_cast<size_t>(i)];
+            texts[static_cast<size_t>(i)] = "value " + std::to_string(round);
             if (i % 4 == 3)
-                store.setString(key, "value " + std::to_string(round));
+                store.setString(key, texts[static_cast<size_t>(i)]);
             else if (i % 4 == 2)
                 store.setFloat(key, static_cast<float>(round) * 0.5f);
             else
@@ -78,10 +90,34 @@ void BM_StoreCommit20Keys(benchmark::State& state) {
         }
         const Clock::time_point start = Clock::now();
         store.commitIfChanged();
-        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
-        if (round % kCommitsPerCheckpoint == 0) store.checkpoint();
+        const Clock::time_point storeEnd = Clock::now();
+        bare.begin();
+        for (int i = 0; i < kChangedKeys; ++i) {
+            const std::string& key = keys[static_cast<size_t>(i)];
+            if (i % 4 == 3)
+                bare.upsertString(key, texts[static_cast<size_t>(i)]);
+            else if (i % 4 == 2)
+                bare.upsertFloat(key, static_cast<float>(round) * 0.5f);
+            else
+                bare.upsertInt(key, round + i);
+        }
+        const bool bareOk = bare.commit();
+        const Clock::time_point bareEnd = Clock::now();
+        if (!bareOk) {
+            state.SkipWithError("the bare SQLite commit failed");
+            break;
+        }
+        const double storeTime = std::chrono::duration<double>(storeEnd - start).count();
+        storeSeconds += storeTime;
+        bareSeconds += std::chrono::duration<double>(bareEnd - storeEnd).count();
+        state.SetIterationTime(storeTime);
+        if (round % kCommitsPerCheckpoint == 0) {
+            store.checkpoint();
+            bare.checkpoint();
+        }
     }
     if (store.hasPendingChanges()) state.SkipWithError("the commit left changes pending");
+    if (bareSeconds > 0) state.counters["vs_bare_sqlite"] = storeSeconds / bareSeconds;
     store.close();
 }
 

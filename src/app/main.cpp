@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <CLI/CLI.hpp>
+#include <chrono>
 #include <cmath>
 #include <fmt/format.h>
 #include <cstdio>
@@ -49,6 +50,7 @@ struct Options {
     std::string logFile;
     std::string commitLog;
     bool printState = false;
+    bool printFirstFrame = false;
     double now = -1;
     std::string ads = "local";
     std::string lang;
@@ -201,6 +203,15 @@ const CLI::Validator kFrameTime(
 // The latest clock the game accepts: the last second of the year 9999.
 constexpr double kLatestClock = 253402300799.0;
 
+// The moment the player first sees the game, on the clock scripts/startup.py reads before it starts
+// the program.
+void printFirstFrame() {
+    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+    std::printf("first frame presented %lld\n",
+                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -222,6 +233,8 @@ int main(int argc, char** argv) {
     cli.add_option("--log-file", opt.logFile, "also write the log to this file");
     cli.add_option("--commit-log", opt.commitLog, "append \"frame N money M\" to this file after every save commit");
     cli.add_flag("--print-state", opt.printState, "print a hash of every body's position at exit");
+    cli.add_flag("--print-first-frame", opt.printFirstFrame,
+                 "print the steady clock (ns) when the first frame is presented (scripts/startup.py)");
     cli.add_option("--now", opt.now, "the clock of this run, in seconds since 1970-01-01 UTC")        ->check(kFinite)
         ->check(CLI::Range(0.0, kLatestClock));
     cli.add_option("--ads", opt.ads, "ad service: local (house ads), scripted (outcomes from the replay) or none")
@@ -320,7 +333,9 @@ int main(int argc, char** argv) {
         if (!opt.screenshot.empty() && opt.frames >= 0 && frame == opt.frames - 1) {
             if (!renderer.saveScreenshot(opt.screenshot)) plat::Log::errorf("cannot write screenshot {}", opt.screenshot);
         }
-        if (window) SDL_RenderPresent(sdlRenderer);
+        if (!window) return;
+        SDL_RenderPresent(sdlRenderer);
+        if (opt.printFirstFrame && frame == 0) printFirstFrame();
     });
 
     SoakStats stats(opt.statsEvery);

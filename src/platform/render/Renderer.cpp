@@ -157,6 +157,8 @@ void Renderer::draw(Scene& scene) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(sdl_);
+    stats_ = {};
+    lastTexture_ = nullptr;
 
     if (cam) {
         items_.clear();
@@ -188,6 +190,12 @@ void Renderer::draw(Scene& scene) {
     for (SceneObject* root : scene.roots()) drawInterface(*root);
 }
 
+void Renderer::countDraw(SDL_Texture* tex) {
+    if (stats_.drawCalls == 0 || tex != lastTexture_) ++stats_.textureSwitches;
+    ++stats_.drawCalls;
+    lastTexture_ = tex;
+}
+
 void Renderer::drawSprite(SpriteRenderer& sr, const Camera& cam) {
     if (const auto& own = sr.scriptSprite()) {
         drawScriptSprite(sr, *own, cam);
@@ -212,6 +220,7 @@ void Renderer::drawSprite(SpriteRenderer& sr, const Camera& cam) {
                                 : sr.color);
     SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(tex, c.a);
+    countDraw(tex);
     SDL_RenderCopyExF(sdl_, tex, nullptr, &dst, -(t.rotation() + sr.angle), nullptr, static_cast<SDL_RendererFlip>(flip));
     if (m && m->outlineWidth > 0 && m->outlineColor.a > 0) {
         const float r = -(t.rotation() + sr.angle) * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
@@ -246,6 +255,7 @@ void Renderer::drawScriptSprite(const SpriteRenderer& sr, const Sprite& sprite, 
         quad[i] = {corners[i], c, uv[i]};
     }
     static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    countDraw(tex);
     SDL_RenderGeometry(sdl_, tex, quad, 4, kQuad, 6);
     if (m && m->outlineWidth > 0 && m->outlineColor.a > 0) drawOutline(corners, m->outlineWidth, m->outlineColor);
 }
@@ -265,6 +275,7 @@ void Renderer::drawMesh(const MeshRenderer& mr, const Camera& cam) {
         const Vec3 s = cam.worldToScreen({w.x, w.y, 0});
         verts_.push_back({{s.x, static_cast<float>(Screen::height()) - s.y}, c, {mesh.uv[i].x, 1 - mesh.uv[i].y}});
     }
+    countDraw(tex);
     SDL_RenderGeometry(sdl_, tex, verts_.data(), static_cast<int>(verts_.size()), mesh.triangles.data(),
                        static_cast<int>(mesh.triangles.size()));
     if (m->outlineWidth > 0 && m->outlineColor.a > 0 && !verts_.empty()) {
@@ -302,6 +313,7 @@ void Renderer::drawOutline(const SDL_FPoint (&corners)[4], float width, Color co
         const int a = i * 2, b = ((i + 1) % 4) * 2;
         for (int k : {a, a + 1, b + 1, a, b + 1, b}) idx[n++] = k;
     }
+    countDraw(nullptr);
     SDL_RenderGeometry(sdl_, nullptr, band, 8, idx, n);
 }
 
@@ -311,6 +323,7 @@ void Renderer::drawLine(const LineRenderer& line, const Camera& cam) {
     const SDL_Color c = toSdl(line.color);
     verts_.clear();
     for (Vec2 p : lineTriangles_) verts_.push_back({{p.x, p.y}, c, {0, 0}});
+    countDraw(nullptr);
     SDL_RenderGeometry(sdl_, nullptr, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
 }
 
@@ -340,9 +353,10 @@ void Renderer::drawParticles(const ParticleSystem& ps, const Camera* cam, Vec2 c
         }
         for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
     }
-    if (!indices_.empty())
-        SDL_RenderGeometry(sdl_, tex, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
+    if (indices_.empty()) return;
+    countDraw(tex);
+    SDL_RenderGeometry(sdl_, tex, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
 }
 
 void Renderer::drawTrail(const TrailRenderer& trail, const Camera& cam) {
@@ -370,9 +384,10 @@ void Renderer::drawTrail(const TrailRenderer& trail, const Camera& cam) {
         const int b = static_cast<int>(2 * i);
         for (int k : {b - 2, b - 1, b, b - 1, b + 1, b}) indices_.push_back(k);
     }
-    if (!indices_.empty())
-        SDL_RenderGeometry(sdl_, nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
-                           static_cast<int>(indices_.size()));
+    if (indices_.empty()) return;
+    countDraw(nullptr);
+    SDL_RenderGeometry(sdl_, nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
 }
 
 void Renderer::drawInterface(SceneObject& object) {
@@ -454,6 +469,7 @@ void Renderer::drawElements(SceneObject& object, float ownDegrees) {
                 SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
                 SDL_SetTextureAlphaMod(tex, sc.a);
                 const SDL_FRect dst{ir.x, ir.y, ir.w, ir.h};
+                countDraw(tex);
                 SDL_RenderCopyExF(sdl_, tex, nullptr, &dst, degrees, nullptr, SDL_FLIP_NONE);
             }
         } else {
@@ -507,11 +523,13 @@ void Renderer::drawText(const Rect& r, const std::string& text, int px, bool bol
         const float w = static_cast<float>(e->w), h = static_cast<float>(e->h);
         const Vec2 centre = r.center() + (Vec2(x + w * 0.5f, y + h * 0.5f) - r.center()).rotated(degrees);
         const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+        countDraw(e->texture);
         SDL_RenderCopyExF(sdl_, e->texture, nullptr, &dst, degrees, nullptr, SDL_FLIP_NONE);
         return;
     }
     // Whole pixels keep glyphs sharp.
     const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e->w), static_cast<float>(e->h)};
+    countDraw(e->texture);
     SDL_RenderCopyF(sdl_, e->texture, nullptr, &dst);
 }
 
@@ -523,6 +541,7 @@ void Renderer::fillRounded(const Rect& r, float radius, Color color) {
     if (radius < 1) {
         SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
         const SDL_FRect fr{r.x, r.y, r.w, r.h};
+        countDraw(nullptr);
         SDL_RenderFillRectF(sdl_, &fr);
         return;
     }
@@ -552,6 +571,7 @@ void Renderer::fillRounded(const Rect& r, float radius, Color color) {
         const int in0 = 1 + 2 * i, out0 = in0 + 1, in1 = 1 + 2 * j, out1 = in1 + 1;
         for (int k : {0, in0, in1, in0, out0, out1, in0, out1, in1}) indices_.push_back(k);
     }
+    countDraw(nullptr);
     SDL_RenderGeometry(sdl_, nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
 }
@@ -567,6 +587,7 @@ void Renderer::drawImage(const std::string& assetPath, const Rect& r) {
     SDL_SetTextureColorMod(tex, 255, 255, 255);
     SDL_SetTextureAlphaMod(tex, 255);
     const SDL_FRect dst{r.x, r.y, r.w, r.h};
+    countDraw(tex);
     SDL_RenderCopyF(sdl_, tex, nullptr, &dst);
 }
 

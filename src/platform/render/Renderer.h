@@ -63,6 +63,15 @@ public:
 
     static constexpr size_t kTextCacheLimit = 256;
 
+    // What the last frame asked of the graphics chip: draw calls, and how many of them used another
+    // texture than the call before (an untextured fill counts as a texture of its own). A phone pays
+    // for both, whatever the software renderer here takes.
+    struct DrawStats {
+        int drawCalls = 0;
+        int textureSwitches = 0;
+    };
+    const DrawStats& drawStats() const { return stats_; }
+
 private:
     struct WorldItem {
         int order;
@@ -83,6 +92,7 @@ private:
                                  SDL_Color outlineColor, int align);
     int fittedSize(const std::string& text, int px, bool bold, int outline, float w, float h);
     void drawLine(const LineRenderer& line, const Camera& cam);
+    void countDraw(SDL_Texture* tex);
     void drawSprite(SpriteRenderer& sr, const Camera& cam);
     // A sprite a script made (a texture with a CPU-side copy): its rectangle, around its pivot.
     void drawScriptSprite(const SpriteRenderer& sr, const Sprite& sprite, const Camera& cam);
@@ -131,6 +141,8 @@ private:
     std::vector<Vec2> lineTriangles_;
     std::vector<int> indices_;
     std::string keyScratch_;
+    DrawStats stats_;
+    SDL_Texture* lastTexture_ = nullptr;
 };
 
 }  // namespace plat

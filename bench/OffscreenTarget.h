@@ -1,0 +1,32 @@
+#pragma once
+// An off-screen picture the size of the game's screen, drawn by SDL's software renderer through the
+// game's own renderer: what a frame of the running scene costs to draw, with no window and no GPU.
+#include <string>
+
+#include <SDL.h>
+
+#include "platform/render/Renderer.h"
+
+namespace bench {
+
+class OffscreenTarget {
+  public:
+    OffscreenTarget() = default;
+    ~OffscreenTarget();
+    OffscreenTarget(const OffscreenTarget&) = delete;
+    OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+    // False with a reason when SDL cannot make the picture or its renderer.
+    bool open(std::string& error);
+    // Draws the engine's running scene, its kept interface and the ads, as the program does.
+    void drawFrame();
+    const plat::Renderer::DrawStats& lastFrameStats() const { return renderer_.drawStats(); }
+
+  private:
+    SDL_Surface* canvas_ = nullptr;
+    SDL_Renderer* sdl_ = nullptr;
+    plat::Renderer renderer_;
+    bool imageOpened_ = false, fontsOpened_ = false;
+};
+
+}  // namespace bench
