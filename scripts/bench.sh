@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds the release preset and runs the arena benchmarks (bench/). Arguments go to the benchmark
-# program, for example:
-#   scripts/bench.sh --benchmark_filter=ArenaFrame --benchmark_repetitions=5
-# The counters to read: vs_bare_box2d (an arena frame over a bare Box2D step of the same world, same
-# run) and allocs_per_frame (heap allocations inside one steady-state frame).
+# Builds the release preset and runs every benchmark: the arena benchmarks (bench/), then the cold
+# start against an empty SDL window (scripts/startup.py, under its own Xvfb). Arguments go to the
+# arena benchmark program, for example:
+#   scripts/bench.sh --benchmark_filter=ArenaPlay --benchmark_repetitions=3
+# The counters to read are described in the README's benchmark section.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -11,5 +11,6 @@ cd "$root"
 
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build build/release --target bench_arena
-exec build/release/bench_arena "$@"
+cmake --build build/release --target bench_arena empty_window ragroom
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench_arena "$@"
+python3 scripts/startup.py --build build/release
