@@ -257,29 +257,36 @@ void PhysicsWorld::releaseCollider(Collider& c) {
     c.host_ = nullptr;
 }
 
+bool PhysicsWorld::jointBodies(const Component& j, const RigidBody* connected, const char* kind, b2Body*& own,
+                               b2Body*& other) {
+    if (!j.isActiveAndEnabled()) return false;
+    const RigidBody* body = j.gameObject()->getComponent<RigidBody>();
+    if (!body || !body->body()) return false;
+    if (connected == body) {
+        Log::warnf("{} on {}: it is connected to its own body; left out", kind, j.gameObject()->path());
+        return false;
+    }
+    if (connected && !connected->body()) return false;  // its partner's body is not built yet
+    own = body->body();
+    other = connected ? connected->body() : groundBody();
+    return true;
+}
+
 void PhysicsWorld::buildJoint(HingeJoint& j) {
     j.release();
-    if (!j.isActiveAndEnabled()) return;
-    RigidBody* own = j.gameObject()->getComponent<RigidBody>();
-    if (!own || !own->body()) return;
     RigidBody* other = j.connectedBody.get();
-    if (other == own) {
-        Log::warnf("hinge on {}: it is connected to its own body; left out", j.gameObject()->path());
-        return;
-    }
-    b2Body* bodyB = other ? other->body() : nullptr;
-    if (other && !bodyB) return;
-    if (!bodyB) bodyB = groundBody();
+    b2Body *bodyA = nullptr, *bodyB = nullptr;
+    if (!jointBodies(j, other, "hinge", bodyA, bodyB)) return;
     const Vec3 s = j.transform().lossyScale();
     const Vec2 localA(j.anchor.x * s.x, j.anchor.y * s.y);
-    const b2Vec2 worldAnchor = own->body()->GetWorldPoint(toB2(localA));
+    const b2Vec2 worldAnchor = bodyA->GetWorldPoint(toB2(localA));
     b2RevoluteJointDef def;
-    def.bodyA = own->body();
+    def.bodyA = bodyA;
     def.bodyB = bodyB;
     def.localAnchorA = toB2(localA);
     def.localAnchorB = j.autoConfigureConnectedAnchor || !other ? bodyB->GetLocalPoint(worldAnchor) : toB2(j.connectedAnchor);
     if (j.autoConfigureConnectedAnchor && other) j.connectedAnchor = fromB2(def.localAnchorB);
-    def.referenceAngle = bodyB->GetAngle() - own->body()->GetAngle();
+    def.referenceAngle = bodyB->GetAngle() - bodyA->GetAngle();
     def.collideConnected = j.enableCollision;
     def.enableLimit = j.useLimits;
     def.lowerAngle = j.lowerAngle * kDeg2Rad;

@@ -17,6 +17,7 @@ class b2Body;
 namespace plat {
 
 class Collider;
+class Component;
 class GrabJoint;
 class HingeJoint;
 class SpringJoint;
@@ -85,6 +86,9 @@ private:
     static void forgetSpring(SpringJoint& spring);
     // The static body that joints with no partner hold on to, made when first needed.
     b2Body* groundBody();
+    // The two bodies a joint component ties together now (the ground when it names no partner);
+    // false, with a log line for a joint tied to its own body, when it cannot be built yet.
+    bool jointBodies(const Component& joint, const RigidBody* connected, const char* kind, b2Body*& own, b2Body*& other);
     static void forgetGrab(GrabJoint& joint);
     void syncBodiesFromTransforms();
     void syncTransformsFromBodies();

@@ -2,7 +2,6 @@
 
 #include <box2d/box2d.h>
 
-#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -35,18 +34,10 @@ void PhysicsWorld::forgetSpring(SpringJoint& spring) { spring.joint_ = nullptr; 
 
 void PhysicsWorld::buildSpring(SpringJoint& j) {
     j.release();
-    if (!j.isActiveAndEnabled()) return;
-    RigidBody* own = j.gameObject()->getComponent<RigidBody>();
-    if (!own || !own->body()) return;
-    RigidBody* other = j.connectedBody.get();
-    if (other == own) {
-        Log::warnf("spring on {}: it is connected to its own body; left out", j.gameObject()->path());
-        return;
-    }
-    if (other && !other->body()) return;
-    b2Body* bodyB = other ? other->body() : groundBody();
+    b2Body *bodyA = nullptr, *bodyB = nullptr;
+    if (!jointBodies(j, j.connectedBody.get(), "spring", bodyA, bodyB)) return;
     b2DistanceJointDef def;
-    def.bodyA = own->body();
+    def.bodyA = bodyA;
     def.bodyB = bodyB;
     def.localAnchorA = b2Vec2(j.anchor.x, j.anchor.y);
     def.localAnchorB = b2Vec2(j.connectedAnchor.x, j.connectedAnchor.y);  // the ground body sits at the origin
