@@ -69,6 +69,10 @@ Collider::~Collider() = default;
 
 RigidBody* Collider::attachedRigidbody() const { return host_; }
 
+bool Collider::ignores(const Collider& other) const {
+    return std::find(ignored_.begin(), ignored_.end(), other.id_) != ignored_.end();
+}
+
 void Collider::addFixture(b2Body* body, const b2Shape& shape) {
     b2FixtureDef def;
     def.shape = &shape;

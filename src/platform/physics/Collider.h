@@ -1,6 +1,7 @@
 #pragma once
 // Colliders and triggers. A collider on an object without its own rigid body moves with the
 // nearest rigid body above it, or with its transform when there is none.
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -37,6 +38,12 @@ public:
 
     const std::vector<b2Fixture*>& fixtures() const { return fixtures_; }
 
+    // Colliders this one never touches (see PhysicsWorld::ignoreCollision). Partners are kept by
+    // id, which no other collider ever gets, so the list survives every rebuild of either shape
+    // and a destroyed partner leaves nothing that could point at freed memory.
+    uint64_t id() const { return id_; }
+    bool ignores(const Collider& other) const;
+
     void onActivationChanged(bool active) override;
     void onEnabledChanged(bool on) override;
     ~Collider() override;
@@ -47,6 +54,9 @@ protected:
     virtual void buildShapes(b2Body* body, Vec2 scale, Vec2 bodyLocalOffset, float bodyLocalAngle) = 0;
     void addFixture(b2Body* body, const b2Shape& shape);
     std::vector<b2Fixture*> fixtures_;
+    std::vector<uint64_t> ignored_;
+    uint64_t id_ = nextId_++;
+    static inline uint64_t nextId_ = 1;
     b2Body* ownStaticBody_ = nullptr;  // a body made just for a collider with no rigid body above it
     b2Body* hostBody_ = nullptr;
     RigidBody* host_ = nullptr;

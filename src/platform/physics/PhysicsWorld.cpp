@@ -1,7 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <set>
 
 #include <box2d/box2d.h>
 
@@ -127,14 +126,9 @@ private:
 class PhysicsWorld::Filter : public b2ContactFilter {
 public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        if (!ignored.empty()) {
-            Collider* ca = colliderOf(a);
-            Collider* cb = colliderOf(b);
-            if (ignored.count({std::min(ca, cb), std::max(ca, cb)})) return false;
-        }
+        if (colliderOf(a)->ignores(*colliderOf(b))) return false;
         return b2ContactFilter::ShouldCollide(a, b);
     }
-    std::set<std::pair<Collider*, Collider*>> ignored;
 };
 
 PhysicsWorld::PhysicsWorld()
@@ -251,8 +245,6 @@ void PhysicsWorld::releaseCollider(Collider& c) {
         c.ownStaticBody_ = nullptr;
         staticColliders_.erase(std::remove(staticColliders_.begin(), staticColliders_.end(), &c), staticColliders_.end());
     }
-    for (auto it = filter_->ignored.begin(); it != filter_->ignored.end();)
-        it = (it->first == &c || it->second == &c) ? filter_->ignored.erase(it) : std::next(it);
     c.hostBody_ = nullptr;
     c.host_ = nullptr;
 }
@@ -532,9 +524,13 @@ void PhysicsWorld::setLayersCollide(int a, int b, bool collide) {
 }
 
 void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
-    const auto key = std::make_pair(std::min(&a, &b), std::max(&a, &b));
-    if (ignore) filter_->ignored.insert(key);
-    else filter_->ignored.erase(key);
+    // Kept on both sides, so the filter asks one of them.
+    for (auto [self, other] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+        auto& list = self->ignored_;
+        const auto it = std::find(list.begin(), list.end(), other->id_);
+        if (ignore && it == list.end()) list.push_back(other->id_);
+        if (!ignore && it != list.end()) list.erase(it);
+    }
     // Box2D re-runs the filter only for new pairs; flag the existing contacts so it looks again.
     for (b2Fixture* f : a.fixtures()) f->Refilter();
 }

@@ -58,6 +58,9 @@ public:
     // Fills `out` (cleared first) with every collider overlapping the circle, in a stable order.
     void overlapCircle(Vec2 center, float radius, std::vector<Collider*>& out,
                        unsigned layerMask = kAllLayers) const;
+    // The two colliders pass through each other (or touch again with `ignore` false). The pair
+    // stays ignored through every rebuild of either collider: switched off and on, its object
+    // switched off and on, its body's kind changed, reshaped.
     void ignoreCollision(Collider& a, Collider& b, bool ignore = true);
     // Layers 0 to 15; all pairs collide until told otherwise. Applies to colliders built afterwards.
     void setLayersCollide(int a, int b, bool collide);
