@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -87,6 +89,10 @@ GameResult GameProcess::wait(std::chrono::milliseconds limit) {
     } else if (WIFSIGNALED(status_)) {
         result.signal = WTERMSIG(status_);
     }
+    // Every run of the game goes through here: a frame that broke the object tree fails the test,
+    // whatever else the test checks.
+    if (result.err.find("scene tree broken") != std::string::npos)
+        ADD_FAILURE() << "the game broke its scene tree:\n" << result.err;
     return result;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/store/SaveStore.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/core/SceneTreeCheck.h"
 #include "platform/core/Time.h"
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiEvents.h"
@@ -37,7 +38,9 @@ public:
         plat::Engine::instance().setScene(std::move(scene));
     }
     // Ends the objects kept across scene loads too, so no test inherits another's ad service.
+    // A frame that broke the object tree fails the test that ran it (debug and sanitizer builds).
     ~SceneHarness() {
+        EXPECT_EQ(plat::SceneTreeCheck::faultsLogged(), faultsBefore_) << "the scene tree broke; see the log";
         plat::Engine::instance().shutdown();
         plat::Ads::reset();
     }
@@ -89,4 +92,5 @@ private:
     plat::Scene* scene_ = nullptr;
     bool loaded_ = false;
     std::string error_;
+    int faultsBefore_ = plat::SceneTreeCheck::faultsLogged();
 };

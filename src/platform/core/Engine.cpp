@@ -6,6 +6,7 @@
 #include "platform/store/SaveStore.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/core/SceneTreeCheck.h"
 #include "platform/core/Time.h"
 #include "platform/ui/UiEvents.h"
 
@@ -26,14 +27,12 @@ bool Engine::loadSceneNow(int index, std::string& error) {
                 std::to_string(sceneCount() - 1) + ")";
         return false;
     }
-    auto next = std::make_unique<Scene>(sceneFiles_[static_cast<size_t>(index)], index);
-    // The old scene ends before the new one wakes, so static `instance` handles point at the new
-    // scene's objects once it is built. Its objects are gone either way if the new file is bad,
-    // so the new file is checked first, in a scratch scene.
-    {
-        Scene check("scene check", index);
-        if (!SceneLoader::loadFile(check, sceneFiles_[static_cast<size_t>(index)], error, false)) return false;
-    }
+    const std::string& file = sceneFiles_[static_cast<size_t>(index)];
+    // Built and checked before the old scene ends, so a bad file leaves the running scene as it
+    // is; no hook of the new scene runs until the old one has ended, so static `instance` handles
+    // point at the new scene's objects once it wakes.
+    auto next = std::make_unique<Scene>(file, index);
+    if (!SceneLoader::loadFile(*next, file, error, false)) return false;
     if (scene_) {
         SaveStore::shared().commitIfChanged();
         scene_->unloadAll();
@@ -41,7 +40,7 @@ bool Engine::loadSceneNow(int index, std::string& error) {
     }
     UiEvents::reset();
     scene_ = std::move(next);
-    if (!SceneLoader::loadFile(*scene_, sceneFiles_[static_cast<size_t>(index)], error)) return false;
+    scene_->activateAll();
     SaveStore::shared().commitIfChanged();
     SaveStore::shared().checkpoint();
     Log::infof("scene {} loaded: {}", index, sceneFiles_[static_cast<size_t>(index)]);
@@ -110,6 +109,10 @@ void Engine::frame(float realDelta) {
         pendingLoad_ = -1;
         std::string error;
         if (!loadSceneNow(index, error)) Log::errorf("cannot load scene {}: {}", index, error);
+    }
+    if constexpr (SceneTreeCheck::kEveryFrame) {
+        if (scene_) SceneTreeCheck::run(*scene_);
+        if (kept_) SceneTreeCheck::run(*kept_);
     }
 }
 

@@ -57,6 +57,13 @@ void Scene::activateNewObjects(const std::vector<SceneObject*>& created) {
     }
 }
 
+void Scene::activateAll() {
+    std::vector<SceneObject*> built;
+    built.reserve(objects_.size());
+    for (auto& o : objects_) built.push_back(o.get());
+    activateNewObjects(built);
+}
+
 void Scene::wake(Script& script) {
     if (script.awoken_) return;
     script.awoken_ = true;
@@ -105,6 +112,11 @@ void Scene::updateTweens(float gameDelta, float realDelta) { tweens_->update(gam
 
 void Scene::destroy(SceneObject* object, float delaySeconds) {
     if (!object || !object->isAlive()) return;
+    // An object kept across loads may be handed to the running scene; only its own scene can end it.
+    if (object->scene_ != this) {
+        object->scene_->destroy(object, delaySeconds);
+        return;
+    }
     const double due = Time::time() + std::max(0.0f, delaySeconds);
     if (due >= object->destroyDue_) return;  // an earlier request already ends it
     object->destroyDue_ = due;
@@ -112,26 +124,20 @@ void Scene::destroy(SceneObject* object, float delaySeconds) {
 }
 
 void Scene::processDestroys() {
-    if (pendingDestroys_.empty()) return;
-    const double now = Time::time();
-    // Destroy hooks may ask for more destroys; those wait for their own due time.
-    const size_t count = pendingDestroys_.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (pendingDestroys_[i].dueTime > now) continue;
-        if (SceneObject* o = pendingDestroys_[i].object.get()) destroyNow(o);
-        pendingDestroys_[i].object.reset();
+    if (!pendingDestroys_.empty()) {
+        const double now = Time::time();
+        // Destroy hooks may ask for more destroys; those wait for their own due time.
+        const size_t count = pendingDestroys_.size();
+        for (size_t i = 0; i < count; ++i) {
+            if (pendingDestroys_[i].dueTime > now) continue;
+            if (SceneObject* o = pendingDestroys_[i].object.get()) destroyNow(o);
+            pendingDestroys_[i].object.reset();
+        }
+        pendingDestroys_.erase(std::remove_if(pendingDestroys_.begin(), pendingDestroys_.end(),
+                                              [](const PendingDestroy& p) { return !p.object; }),
+                               pendingDestroys_.end());
     }
-    pendingDestroys_.erase(std::remove_if(pendingDestroys_.begin(), pendingDestroys_.end(),
-                                          [](const PendingDestroy& p) { return !p.object; }),
-                           pendingDestroys_.end());
-    if (objectsDirty_) {
-        objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
-        objectsDirty_ = false;
-    }
-    if (scriptsDirty_) {
-        scripts_.erase(std::remove(scripts_.begin(), scripts_.end(), nullptr), scripts_.end());
-        scriptsDirty_ = false;
-    }
+    sweepDestroyed();
 }
 
 void Scene::collectSubtree(SceneObject* object, std::vector<SceneObject*>& out) {
@@ -139,48 +145,81 @@ void Scene::collectSubtree(SceneObject* object, std::vector<SceneObject*>& out) 
     for (SceneObject* child : object->transform_.children()) collectSubtree(child, out);
 }
 
-void Scene::destroyNow(SceneObject* object) {
-    if (object->destroyed_) return;
-    std::vector<SceneObject*> subtree;
-    collectSubtree(object, subtree);
-    for (SceneObject* o : subtree) {
-        const bool active = o->activeInHierarchy();
-        for (auto& c : o->components_)
-            if (auto* s = dynamic_cast<Script*>(c.get())) {
-                if (active && s->awoken_ && s->enabled()) s->onDisable();
-                if (s->awoken_) s->onDestroy();
-                scheduler_.stopAllOf(s);
-            }
+void Scene::runDestroyHooks(SceneObject& o) {
+    const bool active = o.activeInHierarchy();
+    // By index: a hook may attach more scripts to this object.
+    for (size_t i = 0; i < o.scripts_.size(); ++i) {
+        Script* s = o.scripts_[i];
+        if (!s->awoken_) continue;
+        if (active && s->enabled()) s->onDisable();
+        s->onDestroy();
+        scheduler_.stopAllOf(s);
     }
-    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) physics_->detach(**it);
-    for (SceneObject* o : subtree) {
+}
+
+void Scene::destroyNow(SceneObject* object) {
+    if (object->dying_) return;
+    if (object->scene_ != this) {  // kept across loads after its destroy was asked for
+        object->scene_->destroyNow(object);
+        return;
+    }
+    // The hooks may make children under a dying object or move one elsewhere: everything that is
+    // under a dying object once the hooks are done dies too, and each object hears its hooks once.
+    std::vector<SceneObject*> dying;
+    collectSubtree(object, dying);
+    for (SceneObject* o : dying) o->dying_ = true;
+    for (size_t heard = 0; heard < dying.size();) {
+        for (; heard < dying.size(); ++heard) runDestroyHooks(*dying[heard]);
+        for (size_t i = 0; i < dying.size(); ++i)
+            for (SceneObject* child : dying[i]->transform_.children_)
+                if (!child->dying_) {
+                    child->dying_ = true;
+                    dying.push_back(child);
+                }
+    }
+    for (auto it = dying.rbegin(); it != dying.rend(); ++it) physics_->detach(**it);
+    for (SceneObject* o : dying) {
         o->destroyed_ = true;
         o->markDead();
         for (auto& c : o->components_) c->markDead();
-    }
-    if (SceneObject* parent = object->transform_.parent()) {
-        parent->transform_.detachChild(object);
-        object->transform_.parent_ = nullptr;
-    } else {
-        roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end());
-    }
-    for (SceneObject* o : subtree) {
-        for (auto& c : o->components_)
-            if (auto* s = dynamic_cast<Script*>(c.get())) {
-                auto it = std::find(scripts_.begin(), scripts_.end(), s);
-                if (it != scripts_.end()) *it = nullptr;
-                scriptsDirty_ = true;
-            }
-    }
-    for (SceneObject* o : subtree) {
-        auto it = std::find_if(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
-        if (it != objects_.end()) it->reset();
         objectsDirty_ = true;
     }
+    // Unlinked from the survivors; lists of dying parents go with them. The memory is freed by
+    // the sweep at the end of the frame, so no walk of this scene meets a freed object.
+    for (SceneObject* o : dying) {
+        SceneObject* parent = o->transform_.parent_;
+        if (parent && !parent->dying_) parent->transform_.detachChild(o);
+        else if (!parent) eraseRoot(o);
+    }
+}
+
+void Scene::eraseRoot(SceneObject* root) {
+    // From the back: unloading ends the last root first, and spawns come last.
+    auto it = std::find(roots_.rbegin(), roots_.rend(), root);
+    if (it != roots_.rend()) roots_.erase(std::next(it).base());
+}
+
+void Scene::sweepDestroyed() {
+    if (!objectsDirty_ && !scriptsDirty_) return;
+    // By their object: a script may have marked itself dead and still sit on a live object.
+    scripts_.erase(std::remove_if(scripts_.begin(), scripts_.end(),
+                                  [](Script* s) { return !s || s->gameObject()->destroyed_; }),
+                   scripts_.end());
+    std::vector<std::unique_ptr<SceneObject>> dead;
+    size_t kept = 0;
+    for (auto& o : objects_) {
+        if (!o) continue;
+        if (o->destroyed_) dead.push_back(std::move(o));
+        else objects_[kept++] = std::move(o);
+    }
+    objects_.resize(kept);
+    objectsDirty_ = scriptsDirty_ = false;
+    dead.clear();  // components' destructors run here, once no list of the scene names them
 }
 
 void Scene::unloadAll() {
     while (!roots_.empty()) destroyNow(roots_.back());
+    sweepDestroyed();
     objects_.clear();
     scripts_.clear();
     pendingStarts_.clear();

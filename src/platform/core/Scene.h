@@ -72,6 +72,8 @@ public:
 
     // Brings freshly built objects to life: bodies, then "when created" and "when enabled" hooks.
     void activateNewObjects(const std::vector<SceneObject*>& created);
+    // The same for every object of a scene that was built without waking it.
+    void activateAll();
     void broadcastAppPause(bool paused);
     void broadcastAppFocus(bool focused);
     void broadcastAppQuit();
@@ -94,6 +96,10 @@ private:
         double dueTime;
     };
     void destroyNow(SceneObject* object);
+    void runDestroyHooks(SceneObject& object);
+    void eraseRoot(SceneObject* root);
+    // Frees destroyed objects and drops them and their scripts from the lists, in one pass each.
+    void sweepDestroyed();
     void collectSubtree(SceneObject* object, std::vector<SceneObject*>& out);
 
     std::string name_;
@@ -109,6 +115,7 @@ private:
     bool scriptsDirty_ = false;
     bool objectsDirty_ = false;
     friend class SceneObject;
+    friend class SceneTreeCheck;
 };
 
 }  // namespace plat

@@ -27,15 +27,20 @@ void SceneObject::setActive(bool on) {
 void SceneObject::propagateActivation(bool nowActive) {
     // Children first when switching off, so a parent's disable hook sees them already quiet;
     // the parent first when switching on, as a scene reads top-down.
-    if (!nowActive)
-        for (SceneObject* child : transform_.children())
-            if (child->activeSelf_) child->propagateActivation(false);
+    if (!nowActive) propagateToChildren(false);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->onActivationChanged(nowActive);
-    if (nowActive)
-        for (size_t i = 0; i < transform_.children().size(); ++i) {
-            SceneObject* child = transform_.children()[i];
-            if (child->activeSelf_) child->propagateActivation(true);
-        }
+    if (nowActive) propagateToChildren(true);
+}
+
+void SceneObject::propagateToChildren(bool nowActive) {
+    if (transform_.children().empty()) return;
+    // A child's hook may move it, or a sibling, to another parent: the walk goes over the children
+    // as they were and skips those that left (moving already switched them as their new place says).
+    const std::vector<SceneObject*> children = transform_.children();
+    for (SceneObject* child : children)
+        if (child->transform_.parent() == this && child->activeSelf_ && !child->destroyed_ &&
+            child->activeInHierarchy() == nowActive)
+            child->propagateActivation(nowActive);
 }
 
 Component* SceneObject::addComponent(std::unique_ptr<Component> component, const std::string& typeName) {

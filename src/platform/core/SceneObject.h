@@ -86,12 +86,14 @@ private:
     friend class Scene;
     friend class Transform;
     void propagateActivation(bool nowActive);
+    void propagateToChildren(bool nowActive);
 
     Scene* scene_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Script*> scripts_;
     bool activeSelf_ = true;
+    bool dying_ = false;  // its destroy hooks have run or are about to
     bool destroyed_ = false;
     double destroyDue_ = 1e300;  // the earliest pending destroy, so repeated requests cost nothing
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 
@@ -71,8 +72,20 @@ void Transform::detachChild(SceneObject* child) {
     children_.erase(std::remove(children_.begin(), children_.end(), child), children_.end());
 }
 
+bool Transform::canMoveUnder(const SceneObject& newParent) const {
+    const char* why = nullptr;
+    if (newParent.scene() != owner_->scene()) why = "that object belongs to another scene";
+    for (const SceneObject* o = &newParent; o && !why; o = o->transform().parent())
+        if (o == owner_) why = "that object is below it";
+    if (why) Log::warnf("{} cannot move under {}: {}; it keeps its parent", owner_->path(), newParent.path(), why);
+    return !why;
+}
+
 void Transform::setParent(SceneObject* newParent, bool keepWorld) {
     if (newParent == parent_ || newParent == owner_) return;
+    // A parent from below would make a loop that every walk up the tree follows for ever; one from
+    // another scene would outlive or be outlived by the child.
+    if (newParent && !canMoveUnder(*newParent)) return;
     const Vec3 worldPos = position();
     const float worldRot = rotation();
     const Vec3 worldScale = lossyScale();

@@ -35,7 +35,8 @@ public:
     Vec2 transformPoint(Vec2 local) const;
     Vec2 inverseTransformPoint(Vec2 world) const;
 
-    // Re-parents; the world pose is kept when `keepWorld` is true.
+    // Re-parents; the world pose is kept when `keepWorld` is true. A parent below this object or
+    // in another scene is refused with a log line.
     void setParent(SceneObject* newParent, bool keepWorld = true);
     // Counts explicit writes, so the physics bridge can tell a script's teleport from its own motion.
     unsigned version() const { return version_; }
@@ -44,6 +45,7 @@ private:
     friend class SceneObject;
     friend class Scene;
     void detachChild(SceneObject* child);
+    bool canMoveUnder(const SceneObject& newParent) const;
 
     SceneObject* owner_;
     SceneObject* parent_ = nullptr;

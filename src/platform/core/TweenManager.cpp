@@ -44,13 +44,21 @@ void TweenManager::stop(TweenHandle& handle) {
 }
 
 void TweenManager::finish(TweenHandle& handle) {
-    for (auto& t : tweens_)
-        if (t.id == handle.id && !t.done) {
-            t.done = true;
-            if (t.onUpdate) t.onUpdate(t.to);
-            if (t.onComplete) t.onComplete();
-        }
+    const uint64_t id = handle.id;
     handle = {};
+    for (auto* list : {&tweens_, &incoming_})
+        for (Tween& t : *list)
+            if (t.id == id && !t.done) {
+                // The actions may start tweens, which moves the list: they run from copies taken
+                // off it first.
+                t.done = true;
+                const float end = t.to;
+                const auto onUpdate = std::move(t.onUpdate);
+                const auto onComplete = std::move(t.onComplete);
+                if (onUpdate) onUpdate(end);
+                if (onComplete) onComplete();
+                return;
+            }
 }
 
 bool TweenManager::isRunning(TweenHandle handle) const {
