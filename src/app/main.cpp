@@ -55,8 +55,27 @@ struct Options {
     std::string ads = "local";
     std::string lang;
     double statsEvery = 0;
+    std::string window = "1280x720";
     int width = 1280, height = 720;
 };
+
+// "WxH" with each side 160 to 8192 pixels; false for anything else.
+bool parseWindowSize(const std::string& text, int& width, int& height) {
+    int w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || x != 'x') return false;
+    if (w < 160 || h < 160 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+const CLI::Validator windowSize(
+    [](std::string& text) {
+        int w = 0, h = 0;
+        return parseWindowSize(text, w, h) ? std::string() : "expected WxH with sides of 160 to 8192 pixels";
+    },
+    "WxH");
 
 std::string defaultSavePath() {
     char* pref = SDL_GetPrefPath("Ragroom", "ragroom");
@@ -243,7 +262,11 @@ int main(int argc, char** argv) {
         ->check(kFinite)
         ->check(CLI::NonNegativeNumber);
     cli.add_option("--lang", opt.lang, "the device language of this run (de, ja, pt_BR, ...); C means none");
+    cli.add_option("--window", opt.window, "window (or headless picture) size WxH, such as 1560x720 or 1024x768")
+        ->check(windowSize);
+    cli.set_version_flag("--version", std::string("Ragroom ") + RAGROOM_VERSION);
     CLI11_PARSE(cli, argc, argv);
+    parseWindowSize(opt.window, opt.width, opt.height);
 
     plat::Log::configure(opt.logFile, opt.headless);
     if (opt.headless) {
@@ -262,7 +285,7 @@ int main(int argc, char** argv) {
     plat::AdsMode adsMode = plat::AdsMode::Local;
     plat::Ads::parseMode(opt.ads, adsMode);
     plat::Ads::setMode(adsMode);
-    plat::Screen::setSize(opt.width, opt.height);
+    plat::Screen::fitWindow(opt.width, opt.height);
     plat::SceneLoader::setAssetsDir(opt.assets);
 
     if (!opt.commitLog.empty() && !logCommitsTo(opt.commitLog)) {

@@ -154,9 +154,15 @@ def ragdoll(x, y, look="dummy", name="Target", active=None):
 
 # ---------------------------------------------------------------- the world
 
+# The camera looks a little low, so the floor shows above the inventory bar.
+CAMERA_Y = 2.0
+
+
 def world():
-    objs = [obj("Background", [comp("SpriteRenderer", sprite="sprites/arena/background.svg", size=[17.8, 10.0],
-                                     sortingOrder=-100)], position=[0, 2.6])]
+    # The picture keeps its 16:9 shape and is large enough for the widest phone (19.5:9 shows 21.7
+    # units across) and for a 4:3 tablet (13.3 units high): no window shape shows a bare edge.
+    objs = [obj("Background", [comp("SpriteRenderer", sprite="sprites/arena/background.svg", size=[23.7, 13.33],
+                                     sortingOrder=-100)], position=[0, CAMERA_Y])]
     ground = obj("Ground", [comp("BoxCollider", size=[20, 1.0], offset=[0, -0.5], friction=0.9)], tag="wall",
                  position=[0, 0], children=[
                      obj(f"Grass{i}", [sprite("sprites/arena/ground.svg", 1024, 96, order=0)], position=[x, -0.48])
@@ -164,7 +170,7 @@ def world():
     objs.append(ground)
     for side, x in (("WallLeft", -8.55), ("WallRight", 8.55)):
         objs.append(obj(side, [comp("BoxCollider", size=[0.6, 12]), sprite("sprites/arena/wall.svg", 64, 512, order=1)],
-                        tag="wall", position=[x, 2.6], scale=[1, 2.34]))
+                        tag="wall", position=[x, 2.6], scale=[1, 2.8]))
     objs.append(obj("Ceiling", [comp("BoxCollider", size=[20, 1.0])], tag="wall", position=[0, 8.1]))
     objs.append(obj("Catcher", [comp("BoxCollider", size=[40, 1.0]), comp("noGravity", offset=1.5)], position=[0, -3]))
     for i, (x, y) in enumerate(((-6.2, 0.5), (6.0, 0.5), (-5.6, 1.5))):
@@ -182,13 +188,13 @@ def guns():
                    [obj("ShotPoint", [], position=[muzzle, 0])], position=[x, y], active=False,
                    scale=[1, -1, 1] if x < 0 else None)
     return obj("Guns", [], [
-        gun("Pistol", "pistol", 120, 72, -6.6, 3.4,
+        gun("Pistol", "pistol", 120, 72, -6.6, 3.2,
             comp("ShoutScript", bullet="templates/bullet.json", shotPoint="Guns/Pistol/ShotPoint",
                  startTimeBtwShots=0.35, ammo=8, realoadTime=2), -0.62),
-        gun("Shotgun", "shotgun", 192, 56, 5.9, 4.2,
+        gun("Shotgun", "shotgun", 192, 56, 5.9, 3.9,
             comp("ShootGun", bullet="templates/pellet.json", shotPoint="Guns/Shotgun/ShotPoint", startTimeBtwShots=0.8,
                  ammo=4, realoadTime=2, spread=0.12, bulletSpread=16, bulletSpab=4), -0.98),
-        gun("Rifle", "rifle", 200, 64, -6.4, 5.4,
+        gun("Rifle", "rifle", 200, 64, -6.4, 4.5,
             comp("ShootGun", bullet="templates/pellet.json", shotPoint="Guns/Rifle/ShotPoint", startTimeBtwShots=0.09,
                  ammo=20, realoadTime=3, spread=0.03, bulletSpread=24, bulletSpab=0), -1.0),
     ])
@@ -823,7 +829,7 @@ def arena():
     systems_root = systems(weapon_frames, gun_frames)
     systems_root["children"] += ad_systems()
     add_unlocks(ui_root, systems_root, coin_people, crystal_people)
-    objects = [obj("Main Camera", [comp("Camera", orthographicSize=5, background="#8fd3ff")], position=[0, 2.6, -10]),
+    objects = [obj("Main Camera", [comp("Camera", orthographicSize=5, background="#8fd3ff")], position=[0, CAMERA_Y, -10]),
                obj("Physics", [comp("PhysicsSettings", ignoreLayerPairs=[[RAGDOLL_LAYER, RAGDOLL_LAYER]])])]
     objects += world()
     objects += [rope] + coin_people + crystal_people + [guns(), systems_root, ui_root]

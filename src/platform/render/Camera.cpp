@@ -13,7 +13,12 @@ Camera* Camera::main() {
 }
 
 float Camera::pixelsPerUnit() const {
-    return orthographicSize > 0 ? Screen::height() / (2 * orthographicSize) : 1;
+    if (!(orthographicSize > 0)) return 1;
+    // The size is the half height of a 16:9 view; a narrower screen (a 4:3 tablet) keeps that
+    // view's whole width in sight and shows more above and below instead of cutting the sides.
+    const float byHeight = Screen::height() / (2 * orthographicSize);
+    const float byWidth = Screen::width() * Screen::kReferenceHeight / (2 * orthographicSize * Screen::kReferenceWidth);
+    return std::min(byHeight, byWidth);
 }
 
 Vec3 Camera::screenToWorld(Vec3 screen) const {

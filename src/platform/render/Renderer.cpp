@@ -62,7 +62,8 @@ bool Renderer::init(SDL_Renderer* r) {
     if (!r) return false;
     if (sdl_ && sdl_ != r) shutdown();
     sdl_ = r;
-    if (SDL_RenderGetWindow(r)) SDL_RenderSetLogicalSize(r, Screen::width(), Screen::height());
+    // The logical screen has the output's shape (Screen::fitWindow), so this scales without bars.
+    SDL_RenderSetLogicalSize(r, Screen::width(), Screen::height());
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     fontsOk_ = fonts_.init();
     return true;
