@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 
+#include "platform/audio/Audio.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/ui/UiText.h"
@@ -62,6 +64,37 @@ TEST(SlingshotLevel, APullAndReleaseLaunchesWithTenTimesThePullAndTheViewFollows
     h.runFor(1.2);
     EXPECT_GT(h.object("Main Camera")->transform().position().x, 2.5f) << "the view follows the shot";
     EXPECT_GT(h.get<plat::LineRenderer>("Slingshot/Trail")->dotCentres().size(), 10u) << "the dotted trail";
+}
+
+TEST(SlingshotLevel, EveryPullLaunchHitBreakAndDeathIsHeard) {
+    // Level 3's winning shot, fed through the same input path as the program's replays.
+    SceneHarness h(readAsset("scenes/level_03.json"));
+    ASSERT_TRUE(h.loaded()) << h.error();
+    const char* clips[] = {"sounds/stretch.wav", "sounds/launch_1.wav", "sounds/launch_2.wav", "sounds/hit.wav",
+                           "sounds/glass_break.wav", "sounds/pop.wav", "sounds/win.wav"};
+    std::map<std::string, long> before;
+    for (const char* c : clips) before[c] = plat::Audio::requestsFor(c);
+    std::vector<nlohmann::json> events;
+    for (const std::string& line : replayLines(3)) events.push_back(nlohmann::json::parse(line));
+    size_t next = 0;
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        for (; next < events.size() && events[next]["t"].get<double>() <= plat::Time::realtimeSinceStartup(); ++next) {
+            const auto& e = events[next];
+            const float x = e["x"], y = e["y"];
+            if (e["pointer"] == "down") SceneHarness::press(x, y);
+            else if (e["pointer"] == "up") SceneHarness::release(x, y);
+            else plat::Input::pushPointerMove(x, y);
+        }
+        h.frame();
+    }
+    auto heard = [&](const char* c) { return plat::Audio::requestsFor(c) - before[c]; };
+    EXPECT_EQ(heard("sounds/stretch.wav"), 1) << "the pull";
+    EXPECT_EQ(heard("sounds/launch_1.wav") + heard("sounds/launch_2.wav"), 1) << "the launch";
+    EXPECT_EQ(heard("sounds/hit.wav"), 1) << "the first impact";
+    EXPECT_GE(heard("sounds/glass_break.wav"), 1) << "the hut's glass";
+    EXPECT_EQ(heard("sounds/pop.wav"), 1) << "the target";
+    EXPECT_EQ(heard("sounds/win.wav"), 1) << "the win panel";
+    EXPECT_TRUE(plat::SaveStore::shared().hasKey("Star_23"));
 }
 
 TEST(SlingshotLevel, EveryLevelIsWonByItsRegressionReplayWithTheStarsFound) {
