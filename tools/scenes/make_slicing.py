@@ -100,8 +100,8 @@ def end_panel():
     row = lambda name, y, color, icon=None: ui(name, [400, 50], (40 if icon else 0, y), components=[text("", 36, color, outline=3)])  # noqa: E731
     return ui("DeadPanel", [0, 0], stretch=True, active=False, components=[image(color="#0b0f22b8"), comp("UiButton", onClick=[])], children=[
         ui("Card", [560, 440], (0, 0), components=[image("sprites/ui/panel.svg")], children=[
-            ui("Title", [480, 70], (0, 160), components=label("game_over", 52, "#1d2340", 0)),
-            ui("Bomb", [90, 100], (-200, 160), components=[image("sprites/weapons/bomb.svg")]),
+            ui("Title", [500, 70], (0, 150), components=label("game_over", 50, "#1d2340", 0)),
+            ui("Bomb", [84, 96], (0, 236), components=[image("sprites/weapons/bomb.svg")]),
             ui("FinalScore", [400, 50], (0, 80), components=[text("Score:0", 38, "#1d2340", outline=0)]),
             ui("FinalBest", [400, 50], (0, 28), components=[text("High score:0", 34, "#c27c00", outline=0)]),
             ui("Coin", [54, 54], (-110, -32), components=[image("sprites/ui/coin.svg")]),
