@@ -50,4 +50,22 @@ TEST(StickmanScene, EveryPairOfItsElevenCollidersIsIgnoredAtStart) {
     EXPECT_EQ(collidingPairs(h, colliders), 0);
 }
 
+TEST(StickmanScene, ItsIgnoredPairsSurviveTheColliderRebuildsOfPlay) {
+    SceneHarness h(sceneText("stickman.json"));
+    ASSERT_TRUE(h.loaded()) << h.error();
+    const auto colliders = stickmanColliders(h);
+    // Rebuilds of the kinds play makes: a collider switched off and on, a reshape, a part switched
+    // off and on, a body made kinematic for a moment.
+    auto* trigger = h.object("Stickman/Torso")->getComponents<plat::Collider>().back();
+    trigger->setEnabled(false);
+    trigger->setEnabled(true);
+    h.get<plat::Collider>("Stickman/LowerLegL")->refresh();
+    h.object("Stickman/Head")->setActive(false);
+    h.object("Stickman/Head")->setActive(true);
+    h.get<plat::RigidBody>("Stickman/UpperArmR")->setKinematic(true);
+    h.get<plat::RigidBody>("Stickman/UpperArmR")->setKinematic(false);
+    h.frames(2, kFrame);
+    EXPECT_EQ(collidingPairs(h, colliders), 0);
+}
+
 }  // namespace
