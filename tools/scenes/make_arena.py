@@ -788,6 +788,9 @@ def add_unlocks(ui_root, systems_root, coin_people, crystal_people):
                            Bust_Panel=at("BoostPanel/Card/BoostRunning"), **boost)]),
         obj("BoostSwitch", [comp("Menu_Main", Shop_P=at("BoostPanel"), Menu_P=at("Canvas/Inventory"))]),
         obj("Reward400", [comp("Reward_400_Kik")]),
+        # Escape and the Android back key: the topmost panel's way back first, then the screen's.
+        obj("BackKey", [comp("BackKey", buttons=[at(n) for n in ("BackCoinsChoice", "BackCrystalsChoice", "BackCoinsGame",
+                                                                 "BackCrystalsGame", "CloseBoost", "ChoiceMenuButton", "MenuButton")])]),
         obj("RoundAgain", [comp("RoundAgain", panels=[at("Systems/Characters"), at("Systems/CharactersKr")])]),
         obj("RewardChecker", [comp("Reward_Checker")]),
         obj("RewardManager", [comp("Reward_manager", ima=at("ItemSparks"))]),

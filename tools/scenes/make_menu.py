@@ -484,10 +484,14 @@ def menu():
         obj("DailyCredit", [comp("ClaimRewards")]),
         obj("CoinRefresher", [comp("_ScoreUpdateCounter", inputField=at("CoinField"))]),
         obj("CrystalRefresher", [comp("_ScoreUpdateCounter_Kr", inputField=at("CrystalField"))]),
+        # Escape and the Android back key: the topmost panel's way back first.
+        obj("BackKey", [comp("BackKey", buttons=[at("ClassicBack")] + [at(f"PrizeClaim{i}") for i in range(1, 9)] +
+                             [at("WheelBack"), at("ShopBack"), at("DailyBack")])]),
     ])
     world = [
         obj("Main Camera", [comp("Camera", orthographicSize=5, background="#8fd3ff")], position=[0, 4, -10]),
-        obj("Background", [comp("SpriteRenderer", sprite="sprites/arena/background.svg", size=[17.8, 10.0], sortingOrder=-100)],
+        # Large enough for 19.5:9 phones and 4:3 tablets, in the picture's own shape.
+        obj("Background", [comp("SpriteRenderer", sprite="sprites/arena/background.svg", size=[23.7, 13.33], sortingOrder=-100)],
             position=[0, 4]),
         obj("Floor", [comp("BoxCollider", size=[20, 1.0], offset=[0, -0.5])], position=[0, 0], children=[
             obj(f"Grass{i}", [sprite("sprites/arena/ground.svg", 1024, 96, order=0)], position=[x, -0.48])
