@@ -80,7 +80,9 @@ TEST(Kill, EveryKillLeavesAWholeSaveWithEveryReportedCommitAndMoneyNeverDrops) {
 
         const SaveFile save(run.save());
         ASSERT_EQ(save.integrityCheck(), "ok") << "after kill " << i;
-        const long long saved = save.intOr("money", -1);
+        // A save with no "money" yet holds 0 coins, as the game reads it: the first commit of a
+        // fresh save can come before the first payout.
+        const long long saved = save.intOr("money", 0);
         const std::vector<CommitRecord> committed = readCommitLog(run.commits());
         ASSERT_TRUE(inStartup || !committed.empty()) << "run " << i;
         for (size_t c = 1; c < committed.size(); ++c)
