@@ -121,6 +121,12 @@ done
 sox "$T/l0.wav" "$T/l1.wav" "$T/l2.wav" "$T/lose.wav"
 finish "$T/lose.wav" "$OUT/lose.wav" 0.002 0.12
 
+# splat: a wet slap (a short low thump under a burst of filtered noise)
+gen "$T/w1.wav" synth 0.18 brownnoise lowpass 1200 highpass 120 fade q 0.001 0.18 0.16
+gen "$T/w2.wav" synth 0.12 sine 180:70 fade q 0.002 0.12 0.1
+mix -v 0.6 "$T/w1.wav" -v 0.4 "$T/w2.wav" "$T/splat.wav"
+finish "$T/splat.wav" "$OUT/splat.wav" 0.001 0.06
+
 for f in "$OUT"/*.wav; do
   printf '%-28s %ss\n' "$f" "$(sox --i -D "$f")"
 done

@@ -1,6 +1,8 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include <box2d/box2d.h>
 
@@ -78,6 +80,7 @@ struct PhysicsWorld::Event {
     int kind;  // 0 began, 1 stays, 2 ended
     bool sensor;
     Ref<Collider> a, b;
+    ColliderPair key;  // the pair as a key, readable after either collider is gone
     Vec2 relativeVelocity;  // b minus a
     std::array<ContactPoint, 2> points{};
     int pointCount = 0;
@@ -85,7 +88,8 @@ struct PhysicsWorld::Event {
 
 class PhysicsWorld::Listener : public b2ContactListener, public b2DestructionListener {
 public:
-    explicit Listener(std::vector<Event>& events) : events_(events) {}
+    Listener(std::vector<Event>& events, std::map<ColliderPair, int>& touchingFixtures)
+        : events_(events), touchingFixtures_(touchingFixtures) {}
 
     void BeginContact(b2Contact* contact) override { record(contact, 0); }
     void EndContact(b2Contact* contact) override { record(contact, 2); }
@@ -107,7 +111,12 @@ private:
     void record(b2Contact* contact, int kind) {
         b2Fixture* fa = contact->GetFixtureA();
         b2Fixture* fb = contact->GetFixtureB();
-        Event e{kind, fa->IsSensor() || fb->IsSensor(), Ref<Collider>(colliderOf(fa)), Ref<Collider>(colliderOf(fb)), {}, {}, 0};
+        Collider* ca = colliderOf(fa);
+        Collider* cb = colliderOf(fb);
+        const ColliderPair key{std::min(ca, cb), std::max(ca, cb)};
+        if (kind == 0) ++touchingFixtures_[key];
+        else if (auto it = touchingFixtures_.find(key); it != touchingFixtures_.end() && --it->second <= 0) touchingFixtures_.erase(it);
+        Event e{kind, fa->IsSensor() || fb->IsSensor(), Ref<Collider>(ca), Ref<Collider>(cb), key, {}, {}, 0};
         if (kind == 0 && !e.sensor) {
             b2WorldManifold wm;
             contact->GetWorldManifold(&wm);
@@ -121,6 +130,7 @@ private:
         events_.push_back(std::move(e));
     }
     std::vector<Event>& events_;
+    std::map<ColliderPair, int>& touchingFixtures_;
 };
 
 class PhysicsWorld::Filter : public b2ContactFilter {
@@ -138,7 +148,7 @@ PhysicsWorld::PhysicsWorld()
     delivering_.reserve(1024);
     touching_.reserve(1024);
     bodies_.reserve(1024);
-    listener_ = std::make_unique<Listener>(events_);
+    listener_ = std::make_unique<Listener>(events_, touchingFixtures_);
     filter_ = std::make_unique<Filter>();
     world_->SetContactListener(listener_.get());
     world_->SetDestructionListener(listener_.get());
@@ -382,6 +392,12 @@ void PhysicsWorld::deliverEvents() {
     delivering_.swap(events_);
     events_.clear();
     for (const Event& e : delivering_) {
+        // Scripts hear of colliders, not of the fixtures a collider is split into: a pair begins
+        // when its first fixtures touch and ends when its last ones part. A collider rebuilt while
+        // touching (a dented mesh) loses its fixtures and touches again in the next step, and that
+        // is neither an end nor a new contact.
+        if (e.kind == 0 && !touchingPairs_.insert(e.key).second) continue;
+        if (e.kind == 2 && (touchingFixtures_.count(e.key) || !touchingPairs_.erase(e.key))) continue;
         Collider* a = e.a.get();
         Collider* b = e.b.get();
         if (!a || !b) continue;

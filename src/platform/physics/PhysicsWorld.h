@@ -2,6 +2,9 @@
 // The Box2D bridge of one scene. Contact and trigger events are recorded during the step and
 // delivered to scripts after it, never from inside Box2D's callbacks.
 #include <array>
+#include <map>
+#include <set>
+#include <utility>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -80,6 +83,7 @@ private:
     class Listener;
     class Filter;
     struct Event;
+    using ColliderPair = std::pair<Collider*, Collider*>;  // lower address first
     struct TouchingPair {
         Collider* a;
         Collider* b;
@@ -104,6 +108,8 @@ private:
     std::vector<Event> events_;
     std::vector<Event> delivering_;
     std::vector<TouchingPair> touching_;
+    std::map<ColliderPair, int> touchingFixtures_;  // Box2D contacts touching now, per collider pair
+    std::set<ColliderPair> touchingPairs_;          // pairs whose "began" scripts have heard
     std::vector<RigidBody*> bodies_;
     std::vector<Collider*> staticColliders_;
     b2Body* ground_ = nullptr;

@@ -51,11 +51,20 @@ void findSlider(SceneObject& o, Vec2 p, UiSlider*& hit) {
     if (auto* s = o.getComponent<UiSlider>(); s && s->enabled() && s->interactable)
         if (const auto* r = o.getComponent<RectTransform>()) {
             const Rect box = r->screenRect();
-            const float reach = box.h;
-            if (p.x >= box.x - reach && p.x <= box.x + box.w + reach && p.y >= box.y - reach && p.y <= box.y + box.h + reach)
+            // The knob is 1.6 bars tall, centred on the bar: it reaches 0.3 bars above and below.
+            const float side = box.h * 0.8f, above = box.h * 0.3f;
+            if (p.x >= box.x - side && p.x <= box.x + box.w + side && p.y >= box.y - above && p.y <= box.y + box.h + above)
                 hit = s;
         }
     for (SceneObject* child : o.transform().children()) findSlider(*child, p, hit);
+}
+
+// The topmost interface element under `p` that has a script of its own to tell.
+void findScriptedElement(SceneObject& o, Vec2 p, SceneObject*& hit) {
+    if (!o.activeInHierarchy()) return;
+    if (!o.scripts().empty() && under(o, p)) hit = &o;
+    if (o.getComponent<UiMask>() && !under(o, p)) return;
+    for (SceneObject* child : o.transform().children()) findScriptedElement(*child, p, hit);
 }
 
 void sendPress(SceneObject& o, bool down) {
@@ -125,6 +134,10 @@ void UiEvents::process(Scene& scene) {
         pressedButton_ = Ref<UiButton>(buttonAt(scene, p.x, p.y));
         if (UiButton* b = pressedButton_.get()) b->setPressed(true);
         pressedObject_.reset();
+        SceneObject* element = nullptr;
+        for (SceneObject* root : scene.roots()) findScriptedElement(*root, p, element);
+        pressedElement_ = Ref<SceneObject>(element);
+        if (element) sendPress(*element, true);
         if (Camera* cam = scene.mainCamera()) {
             const Vec3 w = cam->screenToWorld({p.x, p.y, 0});
             if (Collider* c = scene.physics().overlapPoint(w.xy())) {
@@ -143,6 +156,8 @@ void UiEvents::process(Scene& scene) {
         pressedButton_.reset();
         if (SceneObject* o = pressedObject_.get()) sendPress(*o, false);
         pressedObject_.reset();
+        if (SceneObject* e = pressedElement_.get()) sendPress(*e, false);
+        pressedElement_.reset();
     }
 }
 
@@ -172,6 +187,7 @@ bool UiEvents::clickByName(Scene& scene, const std::string& objectName) {
 void UiEvents::reset() {
     pressedButton_.reset();
     pressedObject_.reset();
+    pressedElement_.reset();
     dragged_.reset();
     slider_.reset();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Routes the pointer to the interface and to objects: a press and release on the same button
-// clicks it, and objects with colliders under the pointer hear "on press" and "on release".
+// clicks it, and objects with colliders under the pointer hear "on press" and "on release", as
+// do the scripts of the topmost interface element under it.
 // Scripts still see every press through Input, whatever the interface did with it. A press on a
 // scroll bar or inside its viewport drags the list; once the finger has moved, the button it went
 // down on is not clicked. A press on an interactable slider sets and drags its value.
@@ -41,6 +42,7 @@ private:
 
     static inline Ref<UiButton> pressedButton_;
     static inline Ref<SceneObject> pressedObject_;
+    static inline Ref<SceneObject> pressedElement_;  // an interface element's scripts hear press and release
     static inline Ref<UiScrollbar> dragged_;
     static inline Ref<UiSlider> slider_;
     static inline Vec2 dragStart_;
