@@ -96,7 +96,7 @@ def item(name):
     if name == "GoldCrate":
         return holed(name, "arena/crate", 96, 96, [1.0, 1.0], [0, 0], color="#ffd23f", extra=[pop()])
     if name == "Metal":
-        return grid(name, "sandbox/metal", 1.2, [0, 0], comp("SpriteDeformer", force=10, forceOffset=0.1), extra=[pop()])
+        return grid(name, "sandbox/metal", 1.2, [0, 0], comp("SpriteDeformer", force=4, forceOffset=0.1), extra=[pop()])
     if name == "Jelly":
         return grid(name, "sandbox/jelly", 1.1, [0, 0], comp("SpriteDeformer2", springForce=20, damping=5),
                     extra=[pop(), comp("DeformOnHit", strength=60)])
@@ -195,7 +195,7 @@ def world():
         obj("Board", [comp("BoxCollider", size=[1.92, 1.28]),
                       comp("SpriteRenderer", sprite="sprites/sandbox/board.svg", size=[1.92, 1.28], sortingOrder=3, readable=True),
                       comp("SpritePainter")], tag=SELECTABLE, position=[-7.0, 2.2]),
-        grid("Metal", "sandbox/metal", 1.2, [3.6, 0.6], comp("SpriteDeformer", force=10, forceOffset=0.1)),
+        grid("Metal", "sandbox/metal", 1.2, [3.6, 0.6], comp("SpriteDeformer", force=4, forceOffset=0.1)),
         grid("Jelly", "sandbox/jelly", 1.1, [5.4, 0.55], comp("SpriteDeformer2", springForce=20, damping=5),
              extra=[comp("DeformOnHit", strength=60)]),
         rock("Rock", [-2.4, 0.4]),
