@@ -1,19 +1,11 @@
 #include "slingshot/Muscle.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "platform/core/Time.h"
+#include "platform/physics/ShortestTurn.h"
 
 void Muscle::ActivateMuskul() {
     plat::RigidBody* body = bone.get();
-    if (!body) return;
-    const float r = body->transform().rotation();
-    float d = RestRotation - r;
-    d = std::clamp(d - 360.0f * std::floor(d / 360.0f), 0.0f, 360.0f);
-    if (d > 180) d -= 360;
-    const float t = std::clamp(force * plat::Time::deltaTime(), 0.0f, 1.0f);
-    body->moveRotation(r + d * t);
+    if (body) plat::turnTowards(*body, RestRotation, force, plat::Time::deltaTime());
 }
 
 bool plat::FieldCodec<Muscle>::read(const nlohmann::json& j, Muscle& out, LoadContext& ctx, const std::string& path) {

@@ -4,7 +4,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Time.h"
 #include "platform/core/TypeRegistry.h"
-#include "stickman/ShortestTurn.h"
+#include "platform/physics/ShortestTurn.h"
 
 void Balance::start() {
     work = true;
@@ -14,7 +14,7 @@ void Balance::start() {
 
 void Balance::update() {
     if (!work) return;
-    if (plat::RigidBody* body = rb.get()) turnTowards(*body, targetRotation, force, plat::Time::deltaTime());
+    if (plat::RigidBody* body = rb.get()) plat::turnTowards(*body, targetRotation, force, plat::Time::deltaTime());
 }
 
 void Balance::Stop_Work() {

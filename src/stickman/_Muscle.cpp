@@ -1,9 +1,9 @@
 #include "stickman/_Muscle.h"
 
-#include "stickman/ShortestTurn.h"
+#include "platform/physics/ShortestTurn.h"
 
 void _Muscle::ActivateMuscle(float dt) const {
-    if (plat::RigidBody* body = bone.get()) turnTowards(*body, restRotation, force, dt);
+    if (plat::RigidBody* body = bone.get()) plat::turnTowards(*body, restRotation, force, dt);
 }
 
 namespace plat {

@@ -10,7 +10,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "stickman/Balance.h"
-#include "stickman/ShortestTurn.h"
+#include "platform/physics/ShortestTurn.h"
 #include "stickman/StickmanController.h"
 #include "stickman/Triger_Balance.h"
 #include "support/SceneHarness.h"
@@ -29,7 +29,7 @@ TEST(ShortestTurn, TurnsTheShortWayRoundForAnglesOutsideOneTurn) {
         {-10, 10, 20}, {0, 540, 180}, {-725, 0, 5}, {90, -90, 180}, {0, 181, -179}, {720, 0, 0},
     };
     for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(shortestTurn(c.from, c.to), c.turn) << c.from << " to " << c.to;
+        EXPECT_FLOAT_EQ(plat::shortestTurn(c.from, c.to), c.turn) << c.from << " to " << c.to;
 }
 
 // A free body (no gravity, nothing to touch) at `angle`, with a Balance or a one-muscle controller.

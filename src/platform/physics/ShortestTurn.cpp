@@ -1,9 +1,11 @@
-#include "stickman/ShortestTurn.h"
+#include "platform/physics/ShortestTurn.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/physics/RigidBody.h"
+
+namespace plat {
 
 float shortestTurn(float from, float to) {
     const float diff = to - from;
@@ -12,8 +14,10 @@ float shortestTurn(float from, float to) {
     return d;
 }
 
-void turnTowards(plat::RigidBody& body, float target, float rate, float dt) {
+void turnTowards(RigidBody& body, float target, float rate, float dt) {
     const float a = body.rotation();
     const float t = std::clamp(rate * dt, 0.0f, 1.0f);
     body.moveRotation(a + shortestTurn(a, target) * t);
 }
+
+}  // namespace plat
