@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "platform/core/Log.h"
+#include "platform/store/WalCheckpointer.h"
 
 namespace plat {
 namespace {
@@ -240,6 +241,8 @@ SaveStore& SaveStore::shared() {
     return store;
 }
 
+SaveStore::SaveStore() = default;
+
 SaveStore::~SaveStore() {
     commitIfChanged();
     close();
@@ -448,13 +451,14 @@ SaveStore::OpenFailure SaveStore::openFile(const std::string& path, std::string&
         if (const std::string_view mode = columnText(journal.get(), 0); mode != "wal")
             Log::warnf("save file {}: journal mode is {}, not wal", path, mode);
     }
-    // A passive checkpoint folds the WAL back whenever it reaches the bound, and a WAL that grew
-    // past the size limit is cut back to it, so a long scene cannot fill the disk. The full
-    // checkpoints at scene load and pause still empty it.
+    // A passive checkpoint folds the WAL back whenever it reaches the bound (the checkpoint
+    // thread takes this over once it runs), and a WAL that grew past the size limit is cut back to
+    // it, so a long scene cannot fill the disk. The full checkpoints at scene load and pause still
+    // empty it.
     rc = sqlite3_exec(db_,
                       fmt::format("PRAGMA synchronous = NORMAL; PRAGMA wal_autocheckpoint = {}; "
                                   "PRAGMA journal_size_limit = {}",
-                                  kWalCheckpointPages, kWalCheckpointPages * 4096)
+                                  kWalCheckpointPages, 2 * kWalCheckpointPages * 4096)
                           .c_str(),
                       nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) return fail(rc, errorText());
@@ -490,6 +494,12 @@ SaveStore::OpenFailure SaveStore::openFile(const std::string& path, std::string&
     const OpenFailure loaded = loadAll(whyNot);
     if (loaded != OpenFailure::none) return fail(loaded == OpenFailure::damaged ? SQLITE_CORRUPT : SQLITE_IOERR, whyNot);
     if (!setAsideUnreadable()) return fail(sqlite3_errcode(db_), errorText());
+    // Without a second connection the WAL is still checkpointed, inside the commit that fills it.
+    checkpointer_ = std::make_unique<WalCheckpointer>(db_, path, kWalCheckpointPages);
+    if (!checkpointer_->started()) {
+        Log::warnf("save file {}: no checkpoint thread; the commit that fills the WAL checkpoints it", path);
+        checkpointer_.reset();
+    }
     return OpenFailure::none;
 }
 
@@ -571,6 +581,7 @@ bool SaveStore::moveAside(const std::string& path, std::string& movedTo, std::st
 }
 
 void SaveStore::closeDb() {
+    checkpointer_.reset();
     for (sqlite3_stmt** stmt : {&upsert_, &delete_, &deleteAll_, &begin_, &commit_, &rollback_, &checkpoint_, &setAside_}) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;

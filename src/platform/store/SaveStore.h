@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <variant>
@@ -17,6 +18,8 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace plat {
+
+class WalCheckpointer;
 
 class SaveStore {
 public:
@@ -30,7 +33,7 @@ public:
     // The one store of the running game. Until `open` is called it is an in-memory store with no file.
     static SaveStore& shared();
 
-    SaveStore() = default;
+    SaveStore();
     ~SaveStore();
     SaveStore(const SaveStore&) = delete;
     SaveStore& operator=(const SaveStore&) = delete;
@@ -72,8 +75,9 @@ public:
     void commitIfChanged();
     bool hasPendingChanges() const { return !dirtyKeys_.empty(); }
     // Writes the WAL back into the main file and empties it; called at moments the game chooses
-    // (scene load, pause). Between them the WAL is folded back passively whenever it reaches
-    // `kWalCheckpointPages`, so it stays bounded however long a scene is played.
+    // (scene load, pause). Between them the WAL is folded back passively, on a thread of its own,
+    // whenever it reaches `kWalCheckpointPages`, so it stays bounded however long a scene is played
+    // and the frame's commit never waits for the disk.
     void checkpoint();
     static constexpr int kWalCheckpointPages = 1000;
     // While the file cannot be written, every this many commits (about a second of frames) it is
@@ -133,6 +137,7 @@ private:
     std::set<std::string, std::less<>> kindChanged_;
     mutable std::set<std::string, std::less<>> crossKindLogged_;
     std::function<void(const SaveStore&)> commitListener_;
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 };
 
 }  // namespace plat

@@ -355,17 +355,19 @@ TEST_F(SaveStoreTest, TheWalStaysBoundedOverALongScene) {
     SaveStore store;
     ASSERT_TRUE(store.open(savePath()));
     uintmax_t largest = 0;
-    for (int frame = 0; frame < 2500; ++frame) {
+    for (int frame = 0; frame < 4000; ++frame) {
         for (int k = 0; k < 4; ++k) store.setString("key" + std::to_string(k), std::string(900, static_cast<char>('a' + frame % 26)));
         store.commitIfChanged();
         largest = std::max(largest, fs::file_size(savePath() + "-wal"));
     }
-    const uintmax_t bound = static_cast<uintmax_t>(SaveStore::kWalCheckpointPages + 16) * (4096 + 24) + 32;
+    // The checkpoint runs beside the commits, which here write on far faster than frames do; past
+    // twice the bound the commit checkpoints by itself.
+    const uintmax_t bound = static_cast<uintmax_t>(SaveStore::kWalCheckpointPages * 2 + 16) * (4096 + 24) + 32;
     EXPECT_LE(largest, bound);
     store.close();
     SaveStore reopened;
     ASSERT_TRUE(reopened.open(savePath()));
-    EXPECT_EQ(reopened.getString("key0"), std::string(900, static_cast<char>('a' + 2499 % 26)));
+    EXPECT_EQ(reopened.getString("key0"), std::string(900, static_cast<char>('a' + 3999 % 26)));
 }
 
 struct DamagedCase {
