@@ -34,7 +34,6 @@ public:
 private:
     friend class SceneObject;
     friend class Scene;
-    friend class SceneLoader;
     SceneObject* object_ = nullptr;
     std::string typeName_;
     bool enabled_ = true;
