@@ -9,6 +9,10 @@ from ragdoll import RAGDOLL_LAYER, hinge, part  # noqa: E402
 
 ASSETS = os.path.join(os.path.dirname(__file__), "..", "..", "assets")
 DARK = "#1d2340"
+# Thrown weapons, bombs, grenades and their fragments pass through each other: no weapon reacts to
+# another, and a pile of them on the target (or a grenade's burst of fragments, all born at one
+# point) would otherwise fill Box2D with weapon-on-weapon contacts.
+WEAPON_LAYER = 9
 
 # ---------------------------------------------------------------- templates
 
@@ -39,7 +43,7 @@ def thrown(name, art, w, h, speed, damage, coins, collider_size, extra=(), child
         comp("ObjectSpawner", objectToSpawn="templates/scorch.json"),
         comp("AudioSource", clip="sounds/whoosh.wav", playOnAwake=True, volume=0.6),
     ] + list(extra)
-    return obj(name, comps, children)
+    return obj(name, comps, children, layer=WEAPON_LAYER)
 
 
 def templates():
@@ -66,24 +70,25 @@ def templates():
                           comp("Animator", enabled=False, stateFrames=[["sprites/fx/explosion_5.svg"]], framesPerSecond=4,
                                hideWhenDone=True)])
     body = [comp("RigidBody", mass=1.5), comp("CircleCollider", radius=0.32, offset=[0, -0.1], friction=0.8)]
-    wall_sensor = obj("WallSensor", [comp("CircleCollider", isTrigger=True, radius=0.4, offset=[0, -0.1])])
+    wall_sensor = obj("WallSensor", [comp("CircleCollider", isTrigger=True, radius=0.4, offset=[0, -0.1])],
+                      layer=WEAPON_LAYER)
     t["bomb"] = obj("Bomb", body + [
         sprite("sprites/weapons/bomb.svg", 80, 96, order=30),
         comp("Bomba", radio=2.2, forceExplosion=2500, timeBtwshots=2.0, damag=12, scoreDecrease=6,
              spawner=".", anim="Boom", anim_exp="Smoke"),
         comp("ObjectSpawner", objectToSpawn="templates/scorch.json"),
-    ], [boom, smoke, wall_sensor])
+    ], [boom, smoke, wall_sensor], layer=WEAPON_LAYER)
     t["push_bomb"] = obj("PushBomb", body + [
         sprite("sprites/weapons/push_bomb.svg", 80, 96, order=30),
         comp("Bomba_Deff", radio=3.0, forceExplosion=90000, timeBtwshots=1.5, spawner=".", anim="Boom"),
         comp("ObjectSpawner", objectToSpawn="templates/scorch.json"),
-    ], [boom, wall_sensor])
+    ], [boom, wall_sensor], layer=WEAPON_LAYER)
     t["fragment"] = obj("Fragment", [
         comp("RigidBody", mass=0.1, gravityScale=0.3),
         comp("CircleCollider", radius=0.1),
         sprite("sprites/weapons/fragment.svg", 20, 20, order=31),
         comp("BulletHell", lifetime=1.2, distance=0.4, damage=2, scoreDecrease=0),  # fragments pay nothing, as the grenade
-    ])
+    ], layer=WEAPON_LAYER)
     t["grenade"] = obj("Grenade", [
         comp("RigidBody", mass=0.8),
         comp("CircleCollider", radius=0.22, offset=[0, -0.1], friction=0.8),
@@ -91,7 +96,7 @@ def templates():
         comp("LImonka", radio=2.0, forceExplosion=1800, timeBtwshots=1.8, damag=15, LimonkaObj="templates/fragment.json"),
         comp("Animator", enabled=False, stateFrames=explosion_frames(), framesPerSecond=8, hideWhenDone=True, frameSize=[3.2, 3.2]),
         comp("look_Met_Weapon"),
-    ])
+    ], layer=WEAPON_LAYER)
     t["bullet"] = obj("Bullet", [
         sprite("sprites/weapons/bullet.svg", 32, 12, order=32),
         comp("Bullets", speed=22, lifetime=1.5, distance=0.45, damage=4, scoreDecrease=2),
@@ -833,7 +838,8 @@ def arena():
     systems_root["children"] += ad_systems()
     add_unlocks(ui_root, systems_root, coin_people, crystal_people)
     objects = [obj("Main Camera", [comp("Camera", orthographicSize=5, background="#8fd3ff")], position=[0, CAMERA_Y, -10]),
-               obj("Physics", [comp("PhysicsSettings", ignoreLayerPairs=[[RAGDOLL_LAYER, RAGDOLL_LAYER]])])]
+               obj("Physics", [comp("PhysicsSettings", ignoreLayerPairs=[[RAGDOLL_LAYER, RAGDOLL_LAYER],
+                                                                      [WEAPON_LAYER, WEAPON_LAYER]])])]
     objects += world()
     objects += [rope] + coin_people + crystal_people + [guns(), systems_root, ui_root]
     return {"objects": objects}
