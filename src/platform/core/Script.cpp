@@ -5,7 +5,17 @@
 
 namespace plat {
 
-Script::~Script() = default;
+namespace {
+
+uint32_t scriptPopulation = 0;
+
+}  // namespace
+
+Script::Script() { ++scriptPopulation; }
+
+Script::~Script() { ++scriptPopulation; }
+
+uint32_t Script::populationVersion() { return scriptPopulation; }
 
 SequenceHandle Script::startSequence(Sequence sequence) {
     // A sequence started on an object that is switched off would never run; the owner decides.

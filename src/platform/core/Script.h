@@ -5,12 +5,16 @@
 #include "platform/core/Component.h"
 #include "platform/core/Sequence.h"
 
+#include <cstdint>
+#include <type_traits>
+
 namespace plat {
 
 class Collider;
 
 class Script : public Component {
 public:
+    Script();
     ~Script() override;
 
     virtual void awake() {}        // when created
@@ -40,6 +44,24 @@ public:
 
     bool started() const { return started_; }
 
+    // The hooks that run for every touching pair of every physics step. The physics bridge asks
+    // whether a script has them before it walks anything, so a pile of touching colliders costs
+    // little where no script listens.
+    enum StayHook : uint8_t { kTriggerStay = 1, kCollisionStay = 2 };
+    uint8_t stayHooks() const { return stayHooks_; }
+    // The stay hooks class `T` overrides, itself or through a base, read from its type.
+    template <typename T>
+    static constexpr uint8_t stayHooksOf() {
+        const bool trigger = !std::is_same_v<decltype(&T::onTriggerStay), void (Script::*)(Collider&)>;
+        const bool collision = !std::is_same_v<decltype(&T::onCollisionStay), void (Script::*)(const Collision&)>;
+        return static_cast<uint8_t>((trigger ? kTriggerStay : 0) | (collision ? kCollisionStay : 0));
+    }
+    // Set when the script is made from its type's table; a script made some other way keeps
+    // hearing every stay.
+    void listenForStays(uint8_t hooks) { stayHooks_ = hooks; }
+    // Changes whenever a script is made or destroyed, so caches of who listens can tell they are stale.
+    static uint32_t populationVersion();
+
 protected:
     void onEnabledChanged(bool on) override;
     void onActivationChanged(bool active) override;
@@ -48,6 +70,7 @@ private:
     friend class Scene;
     bool awoken_ = false;
     bool started_ = false;
+    uint8_t stayHooks_ = kTriggerStay | kCollisionStay;
 };
 
 }  // namespace plat

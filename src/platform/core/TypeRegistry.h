@@ -16,6 +16,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/FieldCodec.h"
+#include "platform/core/Script.h"
 
 namespace plat {
 
@@ -119,7 +120,11 @@ template <typename T>
 bool registerType(const char* name, void (*describe)(TypeBuilder<T>&)) {
     TypeInfo info;
     info.name = name;
-    info.create = [] { return std::make_unique<T>(); };
+    info.create = [] {
+        auto made = std::make_unique<T>();
+        if constexpr (std::is_base_of_v<Script, T>) made->listenForStays(Script::stayHooksOf<T>());
+        return made;
+    };
     TypeBuilder<T> builder(info);
     describe(builder);
     TypeRegistry::get().add(std::move(info));

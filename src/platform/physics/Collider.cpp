@@ -12,6 +12,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
+#include "platform/core/Script.h"
 
 namespace plat {
 namespace {
@@ -71,6 +72,30 @@ RigidBody* Collider::attachedRigidbody() const { return host_; }
 
 bool Collider::ignores(const Collider& other) const {
     return std::find(ignored_.begin(), ignored_.end(), other.id_) != ignored_.end();
+}
+
+namespace {
+
+uint8_t stayHooksOf(const SceneObject& o) {
+    uint8_t hooks = 0;
+    for (const Script* s : o.scripts()) hooks |= s->stayHooks();
+    return hooks;
+}
+
+}  // namespace
+
+bool Collider::hasStayListener(uint8_t hook) const {
+    const SceneObject& own = *gameObject();
+    const SceneObject* hostObject = host_ ? host_->gameObject() : nullptr;
+    const size_t hostScripts = hostObject ? hostObject->scripts().size() : 0;
+    StayListeners& c = stayListeners_;
+    if (!c.known || c.population != Script::populationVersion() || c.host != host_ ||
+        c.ownScripts != own.scripts().size() || c.hostScripts != hostScripts) {
+        c.hooks = stayHooksOf(own);
+        if (hostObject && hostObject != &own) c.hooks |= stayHooksOf(*hostObject);
+        c = {true, Script::populationVersion(), host_, own.scripts().size(), hostScripts, c.hooks};
+    }
+    return (c.hooks & hook) != 0;
 }
 
 void Collider::addFixture(b2Body* body, const b2Shape& shape) {

@@ -44,6 +44,12 @@ public:
     uint64_t id() const { return id_; }
     bool ignores(const Collider& other) const;
 
+    // Whether a script of this object, or of the object of the body it moves with, has the stay
+    // hook `hook` (Script::kTriggerStay or Script::kCollisionStay). Asked for every touching pair
+    // of every step, so the answer is kept until a script is made or destroyed, a script joins
+    // either object, or the collider moves to another body.
+    bool hasStayListener(uint8_t hook) const;
+
     void onActivationChanged(bool active) override;
     void onEnabledChanged(bool on) override;
     ~Collider() override;
@@ -60,6 +66,16 @@ protected:
     b2Body* ownStaticBody_ = nullptr;  // a body made just for a collider with no rigid body above it
     b2Body* hostBody_ = nullptr;
     RigidBody* host_ = nullptr;
+
+private:
+    struct StayListeners {
+        bool known = false;
+        uint32_t population = 0;
+        const RigidBody* host = nullptr;
+        size_t ownScripts = 0, hostScripts = 0;
+        uint8_t hooks = 0;
+    };
+    mutable StayListeners stayListeners_;
 };
 
 class BoxCollider : public Collider {

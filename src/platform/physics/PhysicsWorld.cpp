@@ -33,12 +33,17 @@ Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUs
 b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
 
+// Stays go only to the scripts that have the stay hook; begins and ends go to every script.
+bool hears(const Script& s, int kind, uint8_t stayHook) {
+    return (kind != 1 || (s.stayHooks() & stayHook)) && s.started() && s.isActiveAndEnabled();
+}
+
 void sendTrigger(Collider& self, Collider& other, int kind) {
     auto deliver = [&](SceneObject* o) {
         // By index: a hook may attach a script to this object while we walk its list.
         for (size_t i = 0; i < o->scripts().size(); ++i) {
             Script* s = o->scripts()[i];
-            if (!s->started() || !s->isActiveAndEnabled()) continue;
+            if (!hears(*s, kind, Script::kTriggerStay)) continue;
             if (kind == 0) s->onTriggerEnter(other);
             else if (kind == 1) s->onTriggerStay(other);
             else s->onTriggerExit(other);
@@ -55,7 +60,7 @@ void sendCollision(Collider& self, const Collision& c, int kind) {
     auto deliver = [&](SceneObject* o) {
         for (size_t i = 0; i < o->scripts().size(); ++i) {
             Script* s = o->scripts()[i];
-            if (!s->started() || !s->isActiveAndEnabled()) continue;
+            if (!hears(*s, kind, Script::kCollisionStay)) continue;
             if (kind == 0) s->onCollisionEnter(c);
             else if (kind == 1) s->onCollisionStay(c);
             else s->onCollisionExit(c);
@@ -65,13 +70,6 @@ void sendCollision(Collider& self, const Collision& c, int kind) {
     deliver(own);
     RigidBody* host = self.attachedRigidbody();
     if (host && host->gameObject() != own) deliver(host->gameObject());
-}
-
-// Whether a contact of `c` reaches any script: those of its own object and of the body it rides on.
-bool hasScriptsToTell(const Collider& c) {
-    if (!c.gameObject()->scripts().empty()) return true;
-    const RigidBody* host = c.attachedRigidbody();
-    return host && !host->gameObject()->scripts().empty();
 }
 
 }  // namespace
@@ -427,8 +425,10 @@ void PhysicsWorld::deliverStays() {
         b2Fixture* fb = c->GetFixtureB();
         Collider* a = colliderOf(fa);
         Collider* b = colliderOf(fb);
-        if (!hasScriptsToTell(*a) && !hasScriptsToTell(*b)) continue;
-        touching_.push_back({a, b, fa->IsSensor() || fb->IsSensor()});
+        const bool sensor = fa->IsSensor() || fb->IsSensor();
+        const uint8_t hook = sensor ? Script::kTriggerStay : Script::kCollisionStay;
+        if (!a->hasStayListener(hook) && !b->hasStayListener(hook)) continue;
+        touching_.push_back({a, b, sensor});
     }
     for (const TouchingPair& pair : touching_) {
         Collider* a = pair.a;

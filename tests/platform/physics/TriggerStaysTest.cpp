@@ -57,3 +57,45 @@ TEST(TriggerStays, AColliderSwitchedOffByAStayHookGetsNoMoreStaysThatStep) {
 }
 
 }  // namespace
+
+namespace {
+
+class CollisionStayBase : public plat::Script {
+  public:
+    void onCollisionStay(const plat::Collision&) override {}
+};
+class InheritsCollisionStay : public CollisionStayBase {};
+class NoStays : public plat::Script {
+  public:
+    void onTriggerEnter(plat::Collider&) override {}
+};
+
+TEST(TriggerStays, AScriptListensForTheStayHooksItsClassOrABaseOverrides) {
+    using plat::Script;
+    EXPECT_EQ(Script::stayHooksOf<NoStays>(), 0);
+    EXPECT_EQ(Script::stayHooksOf<StayRecorder>(), Script::kTriggerStay);
+    EXPECT_EQ(Script::stayHooksOf<InheritsCollisionStay>(), Script::kCollisionStay);
+}
+
+TEST(TriggerStays, AListenerThatJoinsAnObjectLaterHearsTheNextStays) {
+    // The blade's object first has no script with a stay hook, so its pairs are passed over; once a
+    // listener is attached by a hook, the next step's stays reach it.
+    SceneHarness h(R"({"objects": [
+        {"name": "Wall", "components": [{"type": "BoxCollider", "size": [0.5, 4]}]},
+        {"name": "Blade", "components": [{"type": "RigidBody", "bodyType": "kinematic"},
+            {"type": "BoxCollider", "isTrigger": true, "size": [1, 0.2]}, {"type": "NoStays"}]}]})");
+    ASSERT_TRUE(h.loaded()) << h.error();
+    StayRecorder::stays.clear();
+    h.frames(5);
+    ASSERT_TRUE(StayRecorder::stays.empty());
+    auto* recorder = h.object("Blade")->add<StayRecorder>();
+    recorder->listenForStays(plat::Script::stayHooksOf<StayRecorder>());
+    h.scene().wake(*recorder);
+    h.frames(5);
+    ASSERT_FALSE(StayRecorder::stays.empty());
+    EXPECT_EQ(StayRecorder::stays.front(), "Blade stays in Wall");
+}
+
+}  // namespace
+
+RAGROOM_TYPE(NoStays) {}
