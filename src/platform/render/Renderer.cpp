@@ -89,7 +89,7 @@ void Renderer::clearCaches() {
 SDL_Texture* Renderer::texture(const std::string& assetPath) {
     if (assetPath.empty()) return nullptr;
     if (auto it = textures_.find(assetPath); it != textures_.end()) return it->second;
-    SDL_Texture* tex = IMG_LoadTexture(sdl_, SceneLoader::assetPath(assetPath).c_str());
+    SDL_Texture* tex = loadSprite(assetPath);
     if (tex) {
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
@@ -98,6 +98,17 @@ SDL_Texture* Renderer::texture(const std::string& assetPath) {
     }
     textures_.emplace(assetPath, tex);
     return tex;
+}
+
+// Scenes name a sprite by its SVG, the source of the art. The art tools rasterise each SVG once
+// into a PNG beside it (tools/art/rasterize.sh), which decodes many times faster than the SVG
+// rasterises; a sprite without its PNG yet is rasterised here, as before.
+SDL_Texture* Renderer::loadSprite(const std::string& assetPath) {
+    if (assetPath.ends_with(".svg")) {
+        const std::string png = assetPath.substr(0, assetPath.size() - 4) + ".png";
+        if (SDL_Texture* tex = IMG_LoadTexture(sdl_, SceneLoader::assetPath(png).c_str())) return tex;
+    }
+    return IMG_LoadTexture(sdl_, SceneLoader::assetPath(assetPath).c_str());
 }
 
 const Renderer::TextEntry* Renderer::textTexture(const std::string& text, int px, bool bold, SDL_Color color,

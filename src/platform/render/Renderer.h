@@ -88,6 +88,7 @@ private:
     };
 
     SDL_Texture* texture(const std::string& assetPath);
+    SDL_Texture* loadSprite(const std::string& assetPath);
     const TextEntry* textTexture(const std::string& text, int px, bool bold, SDL_Color color, int outline,
                                  SDL_Color outlineColor, int align);
     int fittedSize(const std::string& text, int px, bool bold, int outline, float w, float h);

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Writes assets/sprites/**/X.png from every X.svg with the game's own SVG loader, so the game decodes
+# PNGs at start instead of rasterising SVGs. Run after changing any sprite; commit SVGs and PNGs.
+set -euo pipefail
+
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+cd "$root"
+cmake --preset release >/dev/null
+cmake --build build/release --target rasterize_sprites >/dev/null
+find assets/sprites -name '*.svg' -print0 | sort -z | xargs -0 build/release/rasterize_sprites
+echo "rasterised $(find assets/sprites -name '*.svg' | wc -l) sprites"
