@@ -145,9 +145,15 @@ bool FontSet::loadFile(Data& into, const std::string& path) {
     if (path.empty()) return false;
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
+    // In one read: the Japanese and Chinese face is several megabytes.
     std::vector<uint8_t> bytes;
-    uint8_t buf[65536];
-    for (size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) bytes.insert(bytes.end(), buf, buf + n);
+    if (std::fseek(f, 0, SEEK_END) == 0) {
+        const long size = std::ftell(f);
+        if (size > 0 && std::fseek(f, 0, SEEK_SET) == 0) {
+            bytes.resize(static_cast<size_t>(size));
+            bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
+        }
+    }
     std::fclose(f);
     if (bytes.empty()) return false;
     into.path = path;
@@ -167,44 +173,53 @@ bool FontSet::init() {
         ttfInitedHere_ = true;
     }
 
-    // Tries each candidate file in turn and keeps the first that opens and has the probe glyphs.
-    auto choose = [](Data& into, std::initializer_list<std::string> candidates, const char32_t* probe, size_t n,
-                     bool wantBold, FontSet& self) {
-        for (const std::string& path : candidates) {
-            Data d;
-            if (!self.loadFile(d, path)) continue;
-            TTF_Font* f = TTF_OpenFontRW(SDL_RWFromConstMem(d.bytes.data(), static_cast<int>(d.bytes.size())), 1, 16);
-            if (!f) continue;
-            bool ok = std::all_of(probe, probe + n, [&](char32_t cp) { return TTF_GlyphIsProvided32(f, cp) != 0; });
-            if (ok && wantBold) {
-                const char* style = TTF_FontFaceStyleName(f);
-                ok = style && std::strstr(style, "Bold");
-            }
-            TTF_CloseFont(f);
-            if (ok) {
-                into = std::move(d);
-                return true;
-            }
-        }
-        return false;
-    };
-
     constexpr size_t nLatin = sizeof kLatinProbe / sizeof kLatinProbe[0];
-    constexpr size_t nCjk = sizeof kCjkProbe / sizeof kCjkProbe[0];
-    if (!choose(latinData_, {fontconfigFile("DejaVu Sans"), kDejaVuPath}, kLatinProbe, nLatin, false, *this)) {
+    if (!choose(latinData_, kDejaVuPath, "DejaVu Sans", kLatinProbe, nLatin, false)) {
         Log::error("fonts: no DejaVu Sans with Latin and Cyrillic glyphs found; text will not be drawn");
         return false;
     }
-    if (!choose(latinBoldData_, {fontconfigFile("DejaVu Sans:bold"), kDejaVuBoldPath}, kLatinProbe, nLatin, true,
-                *this)) {
+    if (!choose(latinBoldData_, kDejaVuBoldPath, "DejaVu Sans:bold", kLatinProbe, nLatin, true)) {
         Log::warn("fonts: no DejaVu Sans Bold found; bold text is emboldened from the regular face");
         syntheticLatinBold_ = true;
     }
-    if (!choose(cjkData_, {fontconfigFile("Droid Sans Fallback"), kDroidPath}, kCjkProbe, nCjk, false, *this))
-        Log::warn("fonts: no Droid Sans Fallback with Japanese and Chinese glyphs found; those show as boxes");
-    Log::infof("fonts: {} | {} | {}", latinData_.path, syntheticLatinBold_ ? "(synthetic bold)" : latinBoldData_.path,
-               cjkData_.path.empty() ? "(no CJK font)" : cjkData_.path);
+    Log::infof("fonts: {} | {}", latinData_.path, syntheticLatinBold_ ? "(synthetic bold)" : latinBoldData_.path);
     return true;
+}
+
+// The Japanese and Chinese face is a large file that most players never need: it is read the first
+// time a text has a character the Latin face lacks.
+bool FontSet::hasCjk() {
+    if (!cjkLooked_ && ready()) {
+        cjkLooked_ = true;
+        constexpr size_t nCjk = sizeof kCjkProbe / sizeof kCjkProbe[0];
+        if (choose(cjkData_, kDroidPath, "Droid Sans Fallback", kCjkProbe, nCjk, false))
+            Log::infof("fonts: {} for Japanese and Chinese", cjkData_.path);
+        else
+            Log::warn("fonts: no Droid Sans Fallback with Japanese and Chinese glyphs found; those show as boxes");
+    }
+    return !cjkData_.bytes.empty();
+}
+
+// Tries the usual Debian file first and asks fontconfig only when that is missing or wrong (loading
+// fontconfig's configuration costs more than reading the font); keeps the first file that opens and
+// has the probe glyphs.
+bool FontSet::choose(Data& into, const char* usualPath, const char* fontconfigPattern, const char32_t* probe,
+                     size_t n, bool wantBold) {
+    auto tryFile = [&](const std::string& path) {
+        Data d;
+        if (!loadFile(d, path)) return false;
+        TTF_Font* f = TTF_OpenFontRW(SDL_RWFromConstMem(d.bytes.data(), static_cast<int>(d.bytes.size())), 1, 16);
+        if (!f) return false;
+        bool ok = std::all_of(probe, probe + n, [&](char32_t cp) { return TTF_GlyphIsProvided32(f, cp) != 0; });
+        if (ok && wantBold) {
+            const char* style = TTF_FontFaceStyleName(f);
+            ok = style && std::strstr(style, "Bold");
+        }
+        TTF_CloseFont(f);
+        if (ok) into = std::move(d);
+        return ok;
+    };
+    return tryFile(usualPath) || tryFile(fontconfigFile(fontconfigPattern));
 }
 
 const std::string& FontSet::fontFile(Face face, bool bold) const {

@@ -29,11 +29,12 @@ public:
     FontSet(const FontSet&) = delete;
     FontSet& operator=(const FontSet&) = delete;
 
-    // Finds the font files (fontconfig first, then the usual Debian paths) and checks they really
-    // hold the glyphs they are chosen for. False when no Latin font could be found.
+    // Finds the Latin font files (the usual Debian paths first, then fontconfig) and checks they
+    // really hold the glyphs they are chosen for. False when no Latin font could be found.
     bool init();
     bool ready() const { return !latinData_.bytes.empty(); }
-    bool hasCjk() const { return !cjkData_.bytes.empty(); }
+    // Whether Japanese and Chinese can be drawn; finds and reads that font on the first ask.
+    bool hasCjk();
     const std::string& fontFile(Face face, bool bold) const;
 
     // Renders text (lines split at '\n', each placed by `align`) to a new ARGB surface the caller
@@ -59,12 +60,15 @@ private:
     };
 
     bool loadFile(Data& into, const std::string& path);
+    bool choose(Data& into, const char* usualPath, const char* fontconfigPattern, const char32_t* probe, size_t n,
+                bool wantBold);
     TTF_Font* font(Face face, int px, bool bold, int outline);
     bool provides(Face face, bool bold, char32_t cp);
     LineLayout layoutLine(std::string_view line, int px, bool bold, std::vector<Run>& runs);
 
     Data latinData_, latinBoldData_, cjkData_;
     bool syntheticLatinBold_ = false;
+    bool cjkLooked_ = false;
     bool ttfInitedHere_ = false;
     std::unordered_map<uint64_t, TTF_Font*> fonts_;
     std::vector<Run> runs_;
