@@ -1,6 +1,6 @@
 #pragma once
-// An off-screen picture the size of the game's screen, drawn by SDL's software renderer through the
-// game's own renderer: what a frame of the running scene costs to draw, with no window and no GPU.
+// An off-screen target the size of the game's screen, drawn through the game's own renderer: what a
+// frame of the running scene costs to draw, with nothing on screen.
 #include <string>
 
 #include <SDL.h>
@@ -21,12 +21,15 @@ class OffscreenTarget {
     // Draws the engine's running scene, its kept interface and the ads, as the program does.
     void drawFrame();
     const plat::Renderer::DrawStats& lastFrameStats() const { return renderer_.drawStats(); }
+    // SDL's name of the renderer in use ("opengl", "software").
+    const char* rendererName() const;
 
   private:
+    SDL_Window* window_ = nullptr;
     SDL_Surface* canvas_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     plat::Renderer renderer_;
-    bool imageOpened_ = false, fontsOpened_ = false;
+    bool videoOpened_ = false, imageOpened_ = false, fontsOpened_ = false;
 };
 
 }  // namespace bench

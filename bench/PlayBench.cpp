@@ -33,7 +33,8 @@
 
 namespace {
 
-constexpr int kBareEvery = 10;
+// Every 2 s of play: a copy of a piled-up world costs Box2D seconds to pair up from nothing.
+constexpr int kBareEvery = 100;
 
 double percentileMs(std::vector<double> seconds, double fraction) {
     if (seconds.empty()) return 0;
@@ -142,6 +143,7 @@ void BM_ArenaPlay(benchmark::State& state) {
     state.counters["draw_allocs_per_frame"] = static_cast<double>(drawAllocations) / n;
     state.counters["throws"] = throws.thrown();
     state.counters["coins"] = coins;
+    state.SetLabel(std::string("drawn by ") + target.rendererName());
 }
 
 // 40 s of play is the measurement; the one-second run is the test suite's check that the

@@ -12,5 +12,7 @@ cd "$root"
 bash scripts/install-deps.sh
 cmake --preset release >/dev/null
 cmake --build build/release --target bench_arena empty_window ragroom
-SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy build/release/bench_arena "$@"
+# The offscreen video driver gives the play benchmark SDL's OpenGL renderer with no window on
+# screen (Mesa draws on its own threads), the closest to a phone's graphics chip this machine has.
+SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build/release/bench_arena "$@"
 python3 scripts/startup.py --build build/release
