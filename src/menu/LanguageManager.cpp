@@ -6,12 +6,16 @@
 
 #include "menu/TextLanguage.h"
 #include "platform/core/Log.h"
+#include "platform/services/Ads.h"
 #include "platform/store/SaveStore.h"
 #include "platform/core/TypeRegistry.h"
 
 namespace {
 
 constexpr float kApplyDelaySeconds = 0.05f;
+
+constexpr std::array<std::string_view, LanguageManager::kLanguageCount> kCodes{"en", "ru", "de", "fr",
+                                                                               "es", "pt", "ja", "zh"};
 
 // Simplified and traditional Chinese are variants of their own on the devices this game was made
 // for; only Chinese named without one selects the Chinese interface.
@@ -24,8 +28,6 @@ bool isChineseVariant(const plat::LocaleTag& tag) {
 }  // namespace
 
 int LanguageManager::languageForDevice(const plat::LocaleTag& device) {
-    static constexpr std::array<std::string_view, kLanguageCount> kCodes{"en", "ru", "de", "fr",
-                                                                         "es", "pt", "ja", "zh"};
     if (device.language == "zh" && isChineseVariant(device)) return 0;
     const auto it = std::find(kCodes.begin(), kCodes.end(), device.language);
     return it == kCodes.end() ? 0 : static_cast<int>(it - kCodes.begin());
@@ -66,6 +68,9 @@ void LanguageManager::ChangeLanguage(int lng) {
     plat::SaveStore::shared().setInt("LangNum", lng);
     for (size_t i = 0; i < textes.size(); ++i)
         if (TextLanguage* text = textes[i].get()) text->ChangeLanguage(lng);
+    // The house ads speak the interface language too, from the next frame they draw.
+    if (plat::AdsManager* ads = plat::Ads::current(); ads && lng >= 0 && lng < kLanguageCount)
+        ads->setLanguage(std::string(kCodes[static_cast<size_t>(lng)]));
 }
 
 void LanguageManager::AddText(TextLanguage& TL) { textes.emplace_back(&TL); }

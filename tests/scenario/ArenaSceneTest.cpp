@@ -7,9 +7,11 @@
 
 #include "kick/PlayerKick.h"
 #include "platform/physics/HingeJoint.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiButton.h"
+#include "platform/ui/UiImage.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/UiText.h"
 #include "support/SceneHarness.h"
@@ -184,4 +186,24 @@ TEST(ArenaScene, AgainOnTheWinPanelStartsTheNextRoundWithTheSameFighter) {
     EXPECT_FALSE(plat::SaveStore::shared().hasKey("Again_Panel"));
     press("RestartButton");  // the choice is one tap away
     EXPECT_TRUE(engine.scene()->find("Canvas/ChoiceUI")->activeSelf());
+}
+
+TEST(ArenaScene, TheGravityButtonLooksDifferentWhileGravityIsOffAndPlainAgainWhenItIsBack) {
+    SceneHarness arena(arenaText());
+    ASSERT_TRUE(arena.loaded()) << arena.error();
+    arena.frames(2);
+    ASSERT_TRUE(arena.click("PlayPers0"));
+    const auto* back = arena.get<plat::UiImage>("Canvas/GravityButton");
+    const auto* icon = arena.get<plat::UiImage>("Canvas/GravityButton/Icon");
+    ASSERT_TRUE(back && icon);
+    const plat::Color plainBack = back->color, plainIcon = icon->color;
+    ASSERT_TRUE(arena.click("GravityButton"));
+    arena.frame();
+    ASSERT_EQ(plat::PhysicsWorld::gravity().y, 0.0f);
+    EXPECT_NE(back->color, plainBack);
+    EXPECT_LT(icon->color.a, plainIcon.a) << "the icon fades while gravity is off";
+    ASSERT_TRUE(arena.click("GravityButton"));
+    arena.frame();
+    EXPECT_EQ(back->color, plainBack);
+    EXPECT_EQ(icon->color, plainIcon);
 }

@@ -327,7 +327,8 @@ def canvas():
         ui("CoinField", [10, 10], (-100, -100), anchor=(0, 0), components=[comp("UiInputField", characterLimit=11)]),
         ui("CrystalField", [10, 10], (-100, -100), anchor=(0, 0), components=[comp("UiInputField", characterLimit=11)]),
     ]
-    children[5]["components"].append(comp("noGravity", offset=1.5))
+    children[5]["components"] += [comp("noGravity", offset=1.5),
+                                  comp("GravityButtonLook", back=at("Canvas/GravityButton"), icon=at("Canvas/GravityButton") / "Icon")]
     return obj("Canvas", [rect([0, 0], stretch=True)], children), weapon_frames, gun_frames
 
 
@@ -456,6 +457,8 @@ TEXTS = {**{k: menu_texts.T[k] for k in ("free", "back", "watch", "boxer", "zomb
     "menu": ["Menu", "Меню", "Menü", "Menu", "Menú", "Menu", "メニュー", "菜单"],
     "dummy": ["Dummy", "Манекен", "Puppe", "Mannequin", "Muñeco", "Boneco", "ダミー", "假人"],
     "knight": ["Knight", "Рыцарь", "Ritter", "Chevalier", "Caballero", "Cavaleiro", "騎士", "骑士"],
+    # Timer_buy_Weap writes the English words and turns them gold; this label puts them in the player's language.
+    "for_ads": ["For ADS", "За видео", "Per Video", "Par vidéo", "Con vídeo", "Por vídeo", "動画で解放", "看视频"],
     "boxy": ["Boxy", "Коробок", "Kistenkopf", "Boîtman", "Cajón", "Caixote", "ボクシー", "方块人"],
 }
 
@@ -637,6 +640,7 @@ def countdown_lock(slot_name, weapon_id, ads_only):
     clock = ui("Time", [96, 30], (0, -30), components=[text("", 22, "#ffffff", outline=2)])
     if ads_only:
         # The whole slot asks for the video: it says so in gold.
+        clock = ui("Time", [110, 30], (0, -30), components=label("for_ads", 22, GOLD))
         return video_request(f"Lock{slot_name}", [4, 4], (0, 0), request, MANAGER_WATCHED, MANAGER_SKIPPED, [
             ui("Video", [44, 44], (0, 14), components=[image("sprites/ui/icon_video.svg")]), clock],
             look=image(color=LOCK_VEIL, radius=18), stretch=True)

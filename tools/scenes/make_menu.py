@@ -85,7 +85,8 @@ def language_chips():
                         components=[image(color="#1d2340c0", radius=18),
                                     button(bind(at("Systems/Languages"), "LanguageManager", "ChangeLanguage", n))],
                         children=[ui("Label", [140, 36], (0, 0), components=[text(name, 24, "#ffffff", outline=2)])]))
-    return ui("Languages", [0, 0], stretch=True, children=chips)
+    mark = comp("LanguageChipMark", chips=[at("Canvas/Main/Languages") / f"Lang{n}" for n in range(len(LANGUAGE_NAMES))])
+    return ui("Languages", [0, 0], stretch=True, components=[mark], children=chips)
 
 
 # The other modes, by scene index; each goes through Button_Main like the arena's own way back.

@@ -31,6 +31,7 @@ void Input::pushKey(const std::string& name, bool down) { queue_.push_back({down
 
 void Input::sample(float dt) {
     pointerDown_ = pointerUp_ = false;
+    wheelScroll_ = 0;
     keysDown_.clear();
     // Touches that ended last frame are gone; the rest stand still until they move.
     touches_.erase(std::remove_if(touches_.begin(), touches_.end(), [](const Touch& t) { return t.phase == TouchPhase::Ended; }),
@@ -77,7 +78,11 @@ void Input::sample(float dt) {
                 break;
             case 4: keysHeld_.erase(std::remove(keysHeld_.begin(), keysHeld_.end(), e.key), keysHeld_.end()); break;
             case 6: {
-                if (!pointerHeld_ || !std::isfinite(e.x)) break;
+                if (!std::isfinite(e.x)) break;
+                if (!pointerHeld_) {
+                    wheelScroll_ += e.x;
+                    break;
+                }
                 wheelSpread_ = std::max(kWheelPinchStep, wheelSpread_ + e.x * kWheelPinchStep);
                 const Vec2 at = pointerPos_ + Vec2(wheelSpread_, 0);
                 if (Touch* v = touchOf(kWheelFinger)) {
@@ -144,6 +149,7 @@ void Input::reset() {
     keysDown_.clear();
     horizontal_ = 0;
     wheelSpread_ = kWheelPinchStart;
+    wheelScroll_ = 0;
 }
 
 }  // namespace plat

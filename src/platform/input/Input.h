@@ -47,12 +47,18 @@ public:
     static constexpr float kWheelPinchStep = 24;
     static constexpr float kWheelPinchStart = 160;
     static constexpr int kWheelFinger = 1000;
+    // Wheel notches of this frame that came while the button was up (positive away from the
+    // player): those scroll a list instead.
+    static float wheelScroll() { return wheelScroll_; }
     // The second mouse button is held and read as a key of this name ("mouse1" in replays too).
     static constexpr const char* kMouseButton1 = "mouse1";
     // Applies what arrived since the last frame; `dt` drives the smoothed axis.
     static void sample(float dt);
     // Something covering the whole screen (an ad) took this frame's pointer: the scene sees none.
-    static void consumePointer() { pointerDown_ = pointerUp_ = pointerHeld_ = false; }
+    static void consumePointer() {
+        pointerDown_ = pointerUp_ = pointerHeld_ = false;
+        wheelScroll_ = 0;
+    }
     static void reset();
 
 private:
@@ -72,6 +78,7 @@ private:
     static inline std::vector<std::string> keysHeld_, keysDown_;
     static inline float horizontal_ = 0;
     static inline float wheelSpread_ = kWheelPinchStart;
+    static inline float wheelScroll_ = 0;
 };
 
 }  // namespace plat

@@ -113,6 +113,17 @@ void UiEvents::dragScrollbar(Scene& scene, Vec2 p) {
     if (!Input::pointerHeld() || Input::pointerUp()) dragged_.reset();
 }
 
+void UiEvents::scrollByWheel(Scene& scene, Vec2 p) {
+    const float notches = Input::wheelScroll();
+    if (notches == 0 || dragged_.get()) return;
+    UiScrollbar* hit = nullptr;
+    bool onTrack = false;
+    for (SceneObject* root : scene.roots()) findScrollbar(*root, p, hit, onTrack);
+    if (!hit || hit->travel.length() <= 0) return;
+    // A notch away from the player brings back what is above (or left of) the view, as on a desktop.
+    hit->setValue(hit->value() - notches * kWheelStep / hit->travel.length());
+}
+
 void UiEvents::dragSlider(Scene& scene, Vec2 p) {
     if (Input::pointerDown()) {
         UiSlider* hit = nullptr;
@@ -147,6 +158,7 @@ void UiEvents::process(Scene& scene) {
         }
     }
     dragScrollbar(scene, p);
+    scrollByWheel(scene, p);
     dragSlider(scene, p);
     if (Input::pointerUp()) {
         if (UiButton* b = pressedButton_.get()) {

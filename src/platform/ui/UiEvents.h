@@ -4,7 +4,8 @@
 // do the scripts of the topmost interface element under it.
 // Scripts still see every press through Input, whatever the interface did with it. A press on a
 // scroll bar or inside its viewport drags the list; once the finger has moved, the button it went
-// down on is not clicked. A press on an interactable slider sets and drags its value.
+// down on is not clicked. The mouse wheel over a list scrolls it. A press on an interactable slider
+// sets and drags its value.
 #include <string>
 
 #include "platform/core/Math.h"
@@ -35,10 +36,13 @@ public:
 
     // Finger travel (screen px) after which a press inside a list is a drag, not a click.
     static constexpr float kDragSlop = 12;
+    // How far one wheel notch moves a list, in canvas pixels.
+    static constexpr float kWheelStep = 80;
 
 private:
     static void dragScrollbar(Scene& scene, Vec2 p);
     static void dragSlider(Scene& scene, Vec2 p);
+    static void scrollByWheel(Scene& scene, Vec2 p);
 
     static inline Ref<UiButton> pressedButton_;
     static inline Ref<SceneObject> pressedObject_;

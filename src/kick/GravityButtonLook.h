@@ -1,0 +1,14 @@
+#pragma once
+// Shows on the gravity button whether gravity is on: with gravity off the button turns blue and its
+// icon fades, so the player sees why the bodies float. It reads the world's gravity itself, which
+// outlives the scene that set it.
+#include "platform/core/Script.h"
+#include "platform/ui/UiImage.h"
+
+class GravityButtonLook : public plat::Script {
+  public:
+    plat::Ref<plat::UiImage> back;
+    plat::Ref<plat::UiImage> icon;
+
+    void update() override;
+};
