@@ -96,7 +96,7 @@ class At:
     def __str__(self):
         raise TypeError(f"at({self.suffix!r}) is resolved by write(); build paths with /, not in strings")
 
-    __format__ = lambda self, spec: str(self)
+    __format__ = lambda self, _format: str(self)
 
 
 def at(suffix):
