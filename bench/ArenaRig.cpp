@@ -80,7 +80,6 @@ bool ArenaRig::load(const std::string& savePath, std::string& error) {
     plat::Time::reset();
     plat::Input::reset();
     plat::Random::seed(1);
-    plat::PhysicsWorld::setGravity({0, -9.81f});
     plat::SaveStore::shared().open(savePath);
     plat::SaveStore::shared().clearAll();
     plat::Engine& engine = plat::Engine::instance();

@@ -1,5 +1,6 @@
 #include "kick/GravityButtonLook.h"
 
+#include "platform/core/Scene.h"
 #include "platform/core/TypeRegistry.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -12,7 +13,8 @@ constexpr plat::Color kOffIcon{1, 1, 1, 0.35f};
 }  // namespace
 
 void GravityButtonLook::update() {
-    const bool off = plat::PhysicsWorld::gravity().y == 0 && plat::PhysicsWorld::gravity().x == 0;
+    const plat::Vec2 g = scene()->physics().gravity();
+    const bool off = g.x == 0 && g.y == 0;
     if (plat::UiImage* b = back.get()) b->color = off ? kOffBack : kPlain;
     if (plat::UiImage* i = icon.get()) i->color = off ? kOffIcon : kPlain;
 }

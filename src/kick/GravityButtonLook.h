@@ -1,7 +1,6 @@
 #pragma once
 // Shows on the gravity button whether gravity is on: with gravity off the button turns blue and its
-// icon fades, so the player sees why the bodies float. It reads the world's gravity itself, which
-// outlives the scene that set it.
+// icon fades, so the player sees why the bodies float. It reads the scene's gravity itself.
 #include "platform/core/Script.h"
 #include "platform/ui/UiImage.h"
 

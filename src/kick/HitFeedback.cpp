@@ -6,6 +6,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/ui/RisingLabel.h"
 #include "platform/ui/UiText.h"
 
 namespace {
@@ -34,6 +35,7 @@ void HitFeedback::hit(HitKind kind, plat::Vec2 point, int coins, plat::RigidBody
 }
 
 void HitFeedback::showCoins(plat::Vec2 point, int coins) {
+    if (addToRun(coins)) return;
     plat::SceneObject* root = canvas.get();
     const plat::Camera* cam = scene()->mainCamera();
     if (!root || !cam || !coinLabel) return;
@@ -42,6 +44,19 @@ void HitFeedback::showCoins(plat::Vec2 point, int coins) {
     if (!label) return;
     label->transform().setLocalPosition({screen.x, screen.y + 30, 0});
     if (auto* text = label->getComponent<plat::UiText>()) text->text = "+" + std::to_string(coins);
+    runLabel_ = plat::Ref<plat::SceneObject>(label);
+    runCoins_ = coins;
+}
+
+bool HitFeedback::addToRun(int coins) {
+    plat::SceneObject* label = runLabel_.get();
+    auto* rising = label ? label->getComponent<plat::RisingLabel>() : nullptr;
+    auto* text = label ? label->getComponent<plat::UiText>() : nullptr;
+    if (!rising || !text || !(rising->age() < runWindow)) return false;
+    runCoins_ += coins;
+    text->text = "+" + std::to_string(runCoins_);
+    rising->renew();
+    return true;
 }
 
 RAGROOM_TYPE(HitFeedback) {
@@ -54,4 +69,5 @@ RAGROOM_TYPE(HitFeedback) {
     t.field("coinLabel", &HitFeedback::coinLabel);
     t.field("canvas", &HitFeedback::canvas);
     t.field("shove", &HitFeedback::shove);
+    t.field("runWindow", &HitFeedback::runWindow);
 }

@@ -17,7 +17,7 @@ void noGravity::start() {
 void noGravity::gravityChange() {
     const bool was = isGravity;
     isGravity = !isGravity;
-    plat::PhysicsWorld::setGravity(was ? plat::Vec2(0, -9.81f) : plat::Vec2(0, 0));
+    scene()->physics().setGravity(was ? plat::PhysicsWorld::kEarthGravity : plat::Vec2(0, 0));
 }
 
 void noGravity::onCollisionEnter(const plat::Collision& c) {

@@ -129,9 +129,9 @@ TEST(Gravity, TheButtonSwitchesGravityOffThenOnAndTheCatcherPutsBodiesBackOnTop)
     h.frame();
     auto* button = h.get<noGravity>("Catcher");
     button->gravityChange();
-    EXPECT_EQ(plat::PhysicsWorld::gravity(), plat::Vec2(0, 0));
+    EXPECT_EQ(h.scene().physics().gravity(), plat::Vec2(0, 0));
     button->gravityChange();
-    EXPECT_EQ(plat::PhysicsWorld::gravity(), plat::Vec2(0, -9.81f));
+    EXPECT_EQ(h.scene().physics().gravity(), plat::Vec2(0, -9.81f));
     h.runFor(1.0);
     // The camera shows y from -3 to 7: the top edge is at 7, so the rock lands 1.5 below it.
     plat::SceneObject* rock = h.object("Rock");

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "kick/HitFeedback.h"
 #include "kick/PlayerKick.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/UiButton.h"
 #include "platform/ui/UiImage.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/store/SaveStore.h"
 #include "platform/ui/UiText.h"
 #include "support/SceneHarness.h"
 
@@ -104,18 +106,26 @@ TEST(ArenaScene, AKnifeHitShowsSparksAndItsCoinsRisingFromWhereItLandedThenTheLa
     arena.frames(2);
     plat::ParticleSystem* sparks = arena.get<plat::ParticleSystem>("Systems/HitFeedback/Sparks");
     ASSERT_NE(sparks, nullptr);
+    const int before = plat::SaveStore::shared().getInt("+moneyOnGame");
     SceneHarness::press(460, 300);
     arena.frame();
     SceneHarness::release(460, 300);
     plat::SceneObject* label = nullptr;
+    int labels = 0;
     for (int f = 0; f < 120 && !label; ++f) {
         arena.frame();
         arena.scene().forEachObject([&](plat::SceneObject& o) {
-            if (o.name == "CoinLabel") label = &o;
+            if (o.name != "CoinLabel") return;
+            label = &o;
+            ++labels;
         });
     }
     ASSERT_NE(label, nullptr) << "no coin label rose from the hit";
-    EXPECT_EQ(label->getComponent<plat::UiText>()->text, "+5");
+    // The blade meets several parts in one step: one label adds them up instead of a stack of them.
+    EXPECT_EQ(labels, 1);
+    const int paid = plat::SaveStore::shared().getInt("+moneyOnGame") - before;
+    EXPECT_GE(paid, 5);
+    EXPECT_EQ(label->getComponent<plat::UiText>()->text, "+" + std::to_string(paid));
     EXPECT_FALSE(sparks->particles().empty()) << "the hit made no sparks";
     const plat::Vec2 where = sparks->transform().position().xy();
     EXPECT_LT(std::abs(where.x), 1.5f) << "the sparks are far from the target";
@@ -126,6 +136,50 @@ TEST(ArenaScene, AKnifeHitShowsSparksAndItsCoinsRisingFromWhereItLandedThenTheLa
     EXPECT_GT(label->transform().localPosition().y, y + 20) << "the label rises";
     arena.runFor(1.5);
     EXPECT_FALSE(kept) << "the label is gone once it faded";
+}
+
+TEST(ArenaScene, QuickHitsAddUpInOneRisingLabelAndAHitAfterTheRunStartsAFreshOne) {
+    SceneHarness arena(arenaText());
+    ASSERT_TRUE(arena.loaded()) << arena.error();
+    arena.frames(2);
+    ASSERT_TRUE(arena.click("PlayPers0"));
+    HitFeedback* feedback = HitFeedback::instance.get();
+    ASSERT_NE(feedback, nullptr);
+    auto coinLabels = [&] {
+        std::vector<std::pair<std::string, float>> found;  // text and height on screen
+        arena.scene().forEachObject([&](plat::SceneObject& o) {
+            if (o.name == "CoinLabel") found.emplace_back(o.getComponent<plat::UiText>()->text, o.transform().localPosition().y);
+        });
+        return found;
+    };
+    auto hit = [&](int coins) { feedback->hit(HitKind::Bullet, {0, 1}, coins, nullptr, {}); };
+    hit(3);
+    arena.frames(6);
+    hit(3);
+    arena.frame();
+    ASSERT_EQ(coinLabels().size(), 1u);
+    EXPECT_EQ(coinLabels()[0].first, "+6");
+    arena.frames(36);  // 0.7 s after the first hit: its run is over, its label still fading
+    hit(4);
+    arena.frame();
+    const auto two = coinLabels();
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_EQ(two[0].first, "+6");
+    EXPECT_EQ(two[1].first, "+4");
+    EXPECT_GT(two[0].second, two[1].second + 40) << "the older label has risen clear of the new one";
+
+    // Fire at ten hits a second for three seconds: a few labels at once, none carried off the screen.
+    size_t most = 0;
+    for (int shot = 0; shot < 30; ++shot) {
+        hit(1);
+        for (int f = 0; f < 6; ++f) {
+            arena.frame();
+            const auto alive = coinLabels();
+            most = std::max(most, alive.size());
+            for (const auto& [text, y] : alive) EXPECT_LT(y, 720.0f) << text << " rose off the screen";
+        }
+    }
+    EXPECT_LE(most, 3u);
 }
 
 TEST(ArenaScene, TheWinPanelPopsInBesideTheRagdollAndCountsTheTotalUp) {
@@ -199,7 +253,7 @@ TEST(ArenaScene, TheGravityButtonLooksDifferentWhileGravityIsOffAndPlainAgainWhe
     const plat::Color plainBack = back->color, plainIcon = icon->color;
     ASSERT_TRUE(arena.click("GravityButton"));
     arena.frame();
-    ASSERT_EQ(plat::PhysicsWorld::gravity().y, 0.0f);
+    ASSERT_EQ(arena.scene().physics().gravity().y, 0.0f);
     EXPECT_NE(back->color, plainBack);
     EXPECT_LT(icon->color.a, plainIcon.a) << "the icon fades while gravity is off";
     ASSERT_TRUE(arena.click("GravityButton"));

@@ -147,7 +147,7 @@ struct Game {
     explicit Game(int lang, float previousBest) : h(gameScene()) {
         plat::SaveStore::shared().setInt("LangNum", lang);
         if (previousBest > 0) plat::SaveStore::shared().setFloat("hiscore", previousBest);
-        plat::PhysicsWorld::setGravity({0, 0});  // what is placed stays where the swipe goes
+        h.scene().physics().setGravity({0, 0});  // what is placed stays where the swipe goes
         h.frame(kFrame);
     }
     int money() const { return plat::SaveStore::shared().getInt("money"); }

@@ -29,7 +29,6 @@ public:
         plat::Log::clearRecent();
         plat::Ads::reset();
         plat::SaveStore::shared().clearAll();
-        plat::PhysicsWorld::setGravity({0, -9.81f});
         auto scene = std::make_unique<plat::Scene>("test", 1);
         std::string error;
         loaded_ = plat::SceneLoader::loadText(*scene, sceneJson, "test.json", error);

@@ -19,9 +19,6 @@
 namespace plat {
 namespace {
 
-Vec2 worldGravity{0, -9.81f};
-std::vector<PhysicsWorld*> liveWorlds;
-
 // Bodies marked kinematic are simulated as very heavy dynamic bodies without gravity, so their
 // triggers still meet static colliders (raw Box2D kinematic bodies never touch static ones).
 constexpr float kKinematicMass = 1.0e5f;
@@ -140,7 +137,7 @@ public:
 };
 
 PhysicsWorld::PhysicsWorld()
-    : world_(std::make_unique<b2World>(toB2(worldGravity))) {
+    : world_(std::make_unique<b2World>(toB2(gravity_))) {
     layerMasks_.fill(0xFFFF);
     events_.reserve(1024);
     delivering_.reserve(1024);
@@ -151,26 +148,20 @@ PhysicsWorld::PhysicsWorld()
     world_->SetContactListener(listener_.get());
     world_->SetDestructionListener(listener_.get());
     world_->SetContactFilter(filter_.get());
-    liveWorlds.push_back(this);
 }
 
 PhysicsWorld::~PhysicsWorld() {
     world_->SetContactListener(nullptr);
-    liveWorlds.erase(std::remove(liveWorlds.begin(), liveWorlds.end(), this), liveWorlds.end());
 }
-
-Vec2 PhysicsWorld::gravity() { return worldGravity; }
 
 void PhysicsWorld::forgetJoint(HingeJoint& j) { j.joint_ = nullptr; }
 
 void PhysicsWorld::forgetGrab(GrabJoint& j) { j.joint_ = nullptr; }
 
 void PhysicsWorld::setGravity(Vec2 g) {
-    worldGravity = g;
-    for (PhysicsWorld* w : liveWorlds) {
-        w->world_->SetGravity(toB2(g));
-        for (b2Body* b = w->world_->GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
-    }
+    gravity_ = g;
+    world_->SetGravity(toB2(g));
+    for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
 }
 
 size_t PhysicsWorld::bodyCount() const { return static_cast<size_t>(world_->GetBodyCount()); }

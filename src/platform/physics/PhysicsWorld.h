@@ -42,9 +42,13 @@ public:
     PhysicsWorld();  // one world per scene
     ~PhysicsWorld();
 
-    static Vec2 gravity();
-    // World gravity is a setting of the game, not of one scene: it stays as last set across loads.
-    static void setGravity(Vec2 g);
+    static constexpr Vec2 kEarthGravity{0, -9.81f};
+
+    // Gravity belongs to the scene's world: every scene starts with the earth's, whatever the scene
+    // before it switched to, so a button that floats the arena leaves no other scene weightless.
+    Vec2 gravity() const { return gravity_; }
+    // Wakes every body, so resting ones feel the change at once.
+    void setGravity(Vec2 g);
 
     // Bodies, colliders and joints of new objects enter the world here.
     void attach(SceneObject& object);
@@ -102,6 +106,7 @@ private:
     void deliverEvents();
     void deliverStays();
 
+    Vec2 gravity_ = kEarthGravity;
     std::unique_ptr<b2World> world_;
     std::unique_ptr<Listener> listener_;
     std::unique_ptr<Filter> filter_;

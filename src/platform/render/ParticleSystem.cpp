@@ -112,7 +112,7 @@ void ParticleSystem::update() {
     const float dt = realTime ? Time::unscaledDeltaTime() : Time::deltaTime();
     if (!(dt > 0)) return;
 
-    const Vec2 g = PhysicsWorld::gravity() * gravity;
+    const Vec2 g = scene()->physics().gravity() * gravity;
     before_.clear();
     for (size_t i = 0; i < particles_.size();) {
         Particle& p = particles_[i];

@@ -16,19 +16,22 @@ void RisingLabel::start() {
     }
 }
 
+void RisingLabel::renew() { shownFrom_ = age_; }
+
 void RisingLabel::update() {
     // Real time: a coin label still floats away while a win panel has the game paused.
     const float dt = Time::unscaledDeltaTime();
     age_ += dt;
     const Vec3 p = transform().localPosition();
     transform().setLocalPosition({p.x, p.y + rise * dt, p.z});
+    const float shown = age_ - shownFrom_;
     const float fadeFrom = lifetime * holdShare;
-    const float left = lifetime > fadeFrom ? std::clamp(1 - (age_ - fadeFrom) / (lifetime - fadeFrom), 0.0f, 1.0f) : 0;
+    const float left = lifetime > fadeFrom ? std::clamp(1 - (shown - fadeFrom) / (lifetime - fadeFrom), 0.0f, 1.0f) : 0;
     if (auto* label = gameObject()->getComponent<UiText>()) {
         label->color.a = alpha_ * left;
         label->outlineColor.a = outlineAlpha_ * left;
     }
-    if (age_ >= lifetime) scene()->destroy(gameObject());
+    if (shown >= lifetime) scene()->destroy(gameObject());
 }
 
 }  // namespace plat

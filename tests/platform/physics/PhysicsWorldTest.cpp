@@ -109,14 +109,15 @@ TEST(PhysicsWorld, AHingeSwitchedOffLetsGoAndSwitchedOnHoldsAgain) {
     EXPECT_LT(weight->transform().position().y, 4.0f) << "falls once released";
 }
 
-TEST(PhysicsWorld, GravityStaysAsLastSetAcrossScenes) {
+TEST(PhysicsWorld, EachSceneStartsWithEarthGravityWhateverTheOneBeforeSwitchedTo) {
     {
-        SceneHarness h(R"({"objects": []})");
-        plat::PhysicsWorld::setGravity({0, 0});
+        SceneHarness floating(R"({"objects": []})");
+        floating.scene().physics().setGravity({0, 0});
     }
-    plat::Scene next("next", 0);
-    EXPECT_EQ(plat::PhysicsWorld::gravity(), plat::Vec2(0, 0));
-    plat::PhysicsWorld::setGravity({0, -9.81f});
+    SceneHarness next(R"({"objects": [{"name": "Rock", "position": [0, 5], "components": [{"type": "RigidBody"}, {"type": "CircleCollider", "radius": 0.2}]}]})");
+    EXPECT_EQ(next.scene().physics().gravity(), plat::PhysicsWorld::kEarthGravity);
+    next.runFor(0.5);
+    EXPECT_LT(next.object("Rock")->transform().position().y, 4.0f) << "the rock falls";
 }
 
 }  // namespace

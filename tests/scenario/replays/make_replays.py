@@ -174,6 +174,20 @@ def boost_restart():
     r.write("boost_restart.jsonl")
 
 
+def gravity_trip():
+    """From the menu to the arena and a fighter, the gravity button pressed once so the bodies
+    float, the home button back to the menu and on to the sandbox; every press is a finger on the
+    screen. It starts in the menu."""
+    r = Replay()
+    r.events = []
+    r.press(0.2, "PlayArena", "menu.json")
+    r.press(0.6, "PlayPers0")
+    r.press(1.0, "GravityButton")
+    r.press(2.0, "MenuButton")
+    r.press(2.6, "Sandbox", "menu.json")
+    r.write("gravity_trip.jsonl")
+
+
 if __name__ == "__main__":
     arena_round()
     one_knife()
@@ -181,3 +195,4 @@ if __name__ == "__main__":
     payout_storm()
     menu_trip()
     boost_restart()
+    gravity_trip()
