@@ -417,7 +417,9 @@ GOLD = "#ffd23f"
 # Texts in the eight interface languages: English, Russian, German, French, Spanish, Portuguese,
 # Japanese, Chinese.
 # Labels the menu translates too come from its table, so each word is translated once.
-TEXTS = {**{k: menu_texts.T[k] for k in ("free", "back", "watch", "boxer", "zombie", "robot", "ninja")},
+TEXTS = {**{k: menu_texts.T[k] for k in ("back", "watch", "boxer", "zombie", "robot", "ninja")},
+    # The card's video button beside its icon: "Бесплатно" would shrink below a phone's reading size.
+    "card_free": ["Free", "За видео", "Gratis", "Gratuit", "Gratis", "Grátis", "無料", "免费"],
     "title": ["Choose your fighter", "Выбери бойца", "Wähle deinen Kämpfer", "Choisis ton combattant",
               "Elige tu luchador", "Escolha seu lutador", "キャラクターを選ぼう", "选择你的角色"],
     "coins": ["Coins", "Монеты", "Münzen", "Pièces", "Monedas", "Moedas", "コイン", "金币"],
@@ -431,14 +433,15 @@ TEXTS = {**{k: menu_texts.T[k] for k in ("free", "back", "watch", "boxer", "zomb
                       "動画を見て400コインをゲット", "观看视频获得400金币"],
     "no_crystals": ["Not enough crystals!", "Не хватает кристаллов!", "Nicht genug Kristalle!", "Pas assez de cristaux !",
                     "¡Faltan cristales!", "Cristais insuficientes!", "クリスタルが足りません！", "水晶不足！"],
-    "no_crystals_hint": ["Win crystals on the fortune wheel and with the daily rewards in the menu",
-                         "Выигрывай кристаллы на колесе фортуны и в ежедневных наградах в меню",
-                         "Gewinne Kristalle am Glücksrad und mit den täglichen Belohnungen im Menü",
-                         "Gagne des cristaux avec la roue de la fortune et les récompenses du jour dans le menu",
-                         "Gana cristales en la rueda de la fortuna y con las recompensas diarias del menú",
-                         "Ganhe cristais na roda da fortuna e nas recompensas diárias do menu",
-                         "メニューのルーレットとデイリー報酬でクリスタルを手に入れよう",
-                         "在菜单的幸运转盘和每日奖励中赢取水晶"],
+    # Two lines, naming the menu's lucky wheel and daily reward as the menu names them.
+    "no_crystals_hint": ["Win crystals in the menu:<>the lucky wheel and the daily reward",
+                         "Выигрывай кристаллы в меню:<>на колесе удачи и в награде дня",
+                         "Gewinne Kristalle im Menü:<>am Glücksrad und mit dem Tagesbonus",
+                         "Gagne des cristaux dans le menu :<>roue de la fortune et cadeau du jour",
+                         "Gana cristales en el menú:<>rueda de la suerte y premio diario",
+                         "Ganhe cristais no menu:<>roda da sorte e prêmio diário",
+                         "メニューのラッキールーレットと<>デイリーボーナスでクリスタルをゲット！",
+                         "在菜单的幸运转盘和<>每日奖励中赢取水晶"],
     "boost_title": ["Speed up unlock timers", "Ускорь таймеры открытия", "Freischalt-Timer beschleunigen",
                     "Accélère les minuteurs", "Acelera los temporizadores", "Acelere os cronômetros",
                     "解放タイマーを加速", "加速解锁计时"],
@@ -446,7 +449,7 @@ TEXTS = {**{k: menu_texts.T[k] for k in ("free", "back", "watch", "boxer", "zomb
                       "Cronômetros de armas", "武器タイマー", "武器计时"],
     "character_timers": ["Character timers", "Таймеры персонажей", "Figuren-Timer", "Minuteurs de personnages",
                          "Temporizadores de personajes", "Cronômetros de personagens", "キャラクタータイマー", "角色计时"],
-    "weapons_pause": ["weapon timers pause", "оружие на паузе", "Waffen-Timer pausieren", "armes en pause",
+    "weapons_pause": ["weapons pause", "оружие на паузе", "Waffen pausieren", "armes en pause",
                       "armas en pausa", "armas em pausa", "武器タイマー停止", "武器计时暂停"],
     "boost_running": ["Boost running", "Ускорение работает", "Boost läuft", "Boost actif", "Impulso activo",
                       "Impulso ativo", "ブースト発動中", "加速进行中"],
@@ -539,8 +542,8 @@ def character_card(prefix, entry, look, price, x, premium):
         lock_children.append(video_request(f"Video{prefix}{entry}", [136, 48], (0, -72),
                                            [bind(at(f"Systems/{panel}"), script, "ExampleOpenRewardAd", entry)],
                                            [bind(at(f"Systems/{panel}"), script, "Rewarded")], CHECKER_SKIPPED, [
-            ui("Icon", [28, 28], (-48, 2), components=[image("sprites/ui/icon_video.svg")]),
-            ui("Label", [100, 36], (12, 2), components=label("free", 24)),
+            ui("Icon", [26, 26], (-51, 2), components=[image("sprites/ui/icon_video.svg")]),
+            ui("Label", [100, 36], (14, 2), components=label("card_free", 24)),
         ]))
     card = ui(f"{prefix}{entry}", [156, 330], (x, 0), components=[
         image("sprites/unlocks/card_premium.svg" if premium else "sprites/unlocks/card.svg")], children=[
@@ -695,7 +698,7 @@ def boost_row(index, level, videos, seconds, y):
         ui("Icon", [54, 54], (18, 0), anchor=(0, 0.5), pivot=(0, 0.5), components=[image("sprites/unlocks/icon_boost.svg")]),
         ui("Title", [340 if videos == 1 else 270, 40], (84, 14), anchor=(0, 0.5), pivot=(0, 0.5),
            components=label([f"{t} {multiplier}" for t in title], 28, "#1d2340", "left", 0)),
-        ui("Detail", [340, 30], (84, -20), anchor=(0, 0.5), pivot=(0, 0.5), components=label(detail, 20, "#3a4468", "left", 0)),
+        ui("Detail", [340, 30], (84, -20), anchor=(0, 0.5), pivot=(0, 0.5), components=label(detail, 22, "#3a4468", "left", 0)),
         ui("Count", [70, 40], (-166, 0), anchor=(1, 0.5), components=[text("", 28, "#1d2340", outline=0)]),
         video_request(f"BoostOption{index}", [140, 60], (-16, 0), [bind(at("Systems/Boost"), "Speed_Up", "Reward_Play", index)],
                       MANAGER_WATCHED, MANAGER_SKIPPED, [
@@ -713,8 +716,8 @@ def boost_panel():
             ui("CloseBoost", [60, 60], (-22, -22), anchor=(1, 1), components=[
                 image("sprites/ui/button_red.svg"), button(bind(at("Systems/BoostSwitch"), "Menu_Main", "back"))], children=[
                 ui("X", [40, 40], (0, 3), components=[text("X", 34, "#ffffff", outline=3)])]),
-            ui("Options", [600, 380], (0, -40), children=rows),
-            ui("BoostRunning", [620, 400], (0, -76), active=False, components=[image(color="#1d2340f4", radius=26), blocker()], children=[
+            ui("Options", [600, 380], (0, -10), children=rows),
+            ui("BoostRunning", [620, 400], (0, -46), active=False, components=[image(color="#1d2340f4", radius=26), blocker()], children=[
                 ui("Icon", [96, 96], (-200, 30), components=[image("sprites/unlocks/icon_boost.svg")]),
                 ui("Label", [360, 50], (40, 60), components=label("boost_running", 34, "#ffffff", outline=3)),
                 ui("Clock", [60, 60], (-30, -20), components=[image("sprites/unlocks/icon_clock.svg")]),
