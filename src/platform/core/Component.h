@@ -13,6 +13,13 @@ class Transform;
 
 class Component : public Tracked {
 public:
+    Component() = default;
+    Component(const Component&) = delete;
+    // Values only: a pooled component reset from its template's pattern keeps its object and life.
+    Component& operator=(const Component& other) {
+        enabled_ = other.enabled_;
+        return *this;
+    }
     ~Component() override = default;
 
     SceneObject* gameObject() const { return object_; }

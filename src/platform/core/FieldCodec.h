@@ -27,6 +27,16 @@ struct AssetPath {
     bool empty() const { return path.empty(); }
 };
 
+// A reference a fixup resolved while a spawn template's pattern was built: which field of which
+// component now names which object (and component of it), and how to write such a field.
+struct RefNote {
+    const Component* owner;
+    const void* field;
+    SceneObject* object;
+    Component* component;  // null for a reference to the object itself
+    void (*bind)(void* field, SceneObject* object, Component* component);
+};
+
 class LoadContext {
 public:
     std::string file;
@@ -34,6 +44,15 @@ public:
     SceneObject* templateRoot = nullptr;  // set while building a template: paths are relative to it
     std::vector<std::function<bool()>> fixups;
     std::string error;
+    // Set while a pattern is built: the component whose fields are read, and the notes of every
+    // reference resolved. A fixup that leaves no note makes the pattern unfit for reuse.
+    Component* building = nullptr;
+    std::vector<RefNote>* refNotes = nullptr;
+    bool reusable = true;
+    void noteRef(const Component* owner, const void* field, SceneObject* object, Component* component,
+                 void (*bind)(void*, SceneObject*, Component*)) {
+        if (refNotes) refNotes->push_back({owner, field, object, component, bind});
+    }
 
     bool fail(const std::string& jsonPath, const std::string& what);
     // Resolves an object path: from the scene roots, or from the template root ("." is the root).
@@ -136,10 +155,13 @@ struct FieldCodec<Ref<SceneObject>> {
         if (!fieldjson::readObjectPath(j, target, isNull, ctx, path)) return false;
         out.reset();
         if (isNull) return true;
-        ctx.fixups.push_back([&out, &ctx, target, path] {
+        ctx.fixups.push_back([&out, &ctx, target, path, owner = ctx.building] {
             SceneObject* o = ctx.resolve(target);
             if (!o) return ctx.fail(path, "no object at \"" + target + "\"");
             out = Ref<SceneObject>(o);
+            ctx.noteRef(owner, &out, o, nullptr, [](void* field, SceneObject* object, Component*) {
+                *static_cast<Ref<SceneObject>*>(field) = Ref<SceneObject>(object);
+            });
             return true;
         });
         return true;
@@ -155,12 +177,15 @@ struct FieldCodec<Ref<T>, std::enable_if_t<!std::is_same_v<T, SceneObject>>> {
         if (!fieldjson::readObjectPath(j, target, isNull, ctx, path)) return false;
         out.reset();
         if (isNull) return true;
-        ctx.fixups.push_back([&out, &ctx, target, path] {
+        ctx.fixups.push_back([&out, &ctx, target, path, owner = ctx.building] {
             SceneObject* o = ctx.resolve(target);
             if (!o) return ctx.fail(path, "no object at \"" + target + "\"");
             T* c = componentOn<T>(o);
             if (!c) return ctx.fail(path, "object \"" + target + "\" has no component of the expected type");
             out = Ref<T>(c);
+            ctx.noteRef(owner, &out, o, c, [](void* field, SceneObject*, Component* component) {
+                *static_cast<Ref<T>*>(field) = Ref<T>(dynamic_cast<T*>(component));
+            });
             return true;
         });
         return true;

@@ -1,7 +1,6 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
-#include <deque>
 #include <memory>
 
 #include <spdlog/sinks/basic_file_sink.h>
@@ -13,9 +12,24 @@ namespace {
 
 constexpr size_t kRecentCapacity = 4096;
 
+// The latest lines in a ring whose strings are written over in place: a line no longer than the
+// one it replaces costs no allocation, so a script that logs every frame does not churn the heap.
+struct RecentLines {
+    std::vector<std::string> slots;
+    size_t first = 0, count = 0;
+
+    void add(std::string_view line) {
+        if (slots.empty()) slots.resize(kRecentCapacity);
+        slots[(first + count) % slots.size()].assign(line);
+        if (count < slots.size()) ++count;
+        else first = (first + 1) % slots.size();
+    }
+    const std::string& at(size_t i) const { return slots[(first + i) % slots.size()]; }
+};
+
 struct LogState {
     std::shared_ptr<spdlog::logger> logger;
-    std::deque<std::string> recent;
+    RecentLines recent;
 };
 
 LogState& state() {
@@ -28,11 +42,7 @@ LogState& state() {
     return s;
 }
 
-void remember(std::string_view line) {
-    auto& recent = state().recent;
-    if (recent.size() == kRecentCapacity) recent.pop_front();
-    recent.emplace_back(line);
-}
+void remember(std::string_view line) { state().recent.add(line); }
 
 }  // namespace
 
@@ -71,13 +81,24 @@ void Log::error(std::string_view line) {
     state().logger->error(line);
 }
 
-std::vector<std::string> Log::recentLines() { return {state().recent.begin(), state().recent.end()}; }
-
-bool Log::contains(std::string_view line) {
-    const auto& recent = state().recent;
-    return std::find(recent.begin(), recent.end(), line) != recent.end();
+std::vector<std::string> Log::recentLines() {
+    const RecentLines& recent = state().recent;
+    std::vector<std::string> lines;
+    lines.reserve(recent.count);
+    for (size_t i = 0; i < recent.count; ++i) lines.push_back(recent.at(i));
+    return lines;
 }
 
-void Log::clearRecent() { state().recent.clear(); }
+bool Log::contains(std::string_view line) {
+    const RecentLines& recent = state().recent;
+    for (size_t i = 0; i < recent.count; ++i)
+        if (recent.at(i) == line) return true;
+    return false;
+}
+
+void Log::clearRecent() {
+    RecentLines& recent = state().recent;
+    recent.first = recent.count = 0;
+}
 
 }  // namespace plat

@@ -2,11 +2,16 @@
 // Weak handles. Scripts keep references to objects, components and other scripts as `Ref`s; a Ref
 // reads as empty once its target has been destroyed, so a timed sequence that wakes late, or a
 // static `instance` left from the previous scene, finds its target gone instead of freed memory.
+#include <cstdint>
 #include <memory>
 
 namespace plat {
 
+// One flag per tracked object for as long as the object or a Ref to it exists. A spawned object
+// that goes back to its pool and comes out again keeps its flag and starts a new life: Refs taken
+// to an earlier life compare their life number and read empty, as they would for a freed object.
 struct LifeFlag {
+    uint32_t life = 0;
     bool alive = true;
 };
 
@@ -21,6 +26,11 @@ public:
     bool isAlive() const { return life_->alive; }
     // Called when the object is scheduled for destruction: Refs go empty at once.
     void markDead() { life_->alive = false; }
+    // A pooled object taken out again: alive, and unknown to every Ref of its earlier lives.
+    void beginNewLife() {
+        ++life_->life;
+        life_->alive = true;
+    }
 
 private:
     std::shared_ptr<LifeFlag> life_;
@@ -31,11 +41,11 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* target) : target_(target), life_(target ? target->lifeFlag() : nullptr) {}
+    Ref(T* target) : target_(target), life_(target ? target->lifeFlag() : nullptr), lifeNumber_(life_ ? life_->life : 0) {}
     template <typename U>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
-    T* get() const { return life_ && life_->alive ? target_ : nullptr; }
+    T* get() const { return life_ && life_->alive && life_->life == lifeNumber_ ? target_ : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -44,11 +54,13 @@ public:
     void reset() {
         target_ = nullptr;
         life_.reset();
+        lifeNumber_ = 0;
     }
 
 private:
     T* target_ = nullptr;
     std::shared_ptr<LifeFlag> life_;
+    uint32_t lifeNumber_ = 0;
 };
 
 }  // namespace plat

@@ -7,6 +7,7 @@
 #include "platform/core/SceneLoader.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/core/Script.h"
+#include "platform/core/SpawnPool.h"
 #include "platform/core/Time.h"
 #include "platform/core/TweenManager.h"
 
@@ -166,6 +167,7 @@ void Scene::destroyNow(SceneObject* object) {
     // The hooks may make children under a dying object or move one elsewhere: everything that is
     // under a dying object once the hooks are done dies too, and each object hears its hooks once.
     std::vector<SceneObject*> dying;
+    dying.swap(dying_);  // a destroy inside a destroy finds the spare list taken and makes its own
     collectSubtree(object, dying);
     for (SceneObject* o : dying) o->dying_ = true;
     for (size_t heard = 0; heard < dying.size();) {
@@ -191,6 +193,8 @@ void Scene::destroyNow(SceneObject* object) {
         if (parent && !parent->dying_) parent->transform_.detachChild(o);
         else if (!parent) eraseRoot(o);
     }
+    dying.clear();
+    dying_.swap(dying);
 }
 
 void Scene::eraseRoot(SceneObject* root) {
@@ -205,16 +209,25 @@ void Scene::sweepDestroyed() {
     scripts_.erase(std::remove_if(scripts_.begin(), scripts_.end(),
                                   [](Script* s) { return !s || s->gameObject()->destroyed_; }),
                    scripts_.end());
-    std::vector<std::unique_ptr<SceneObject>> dead;
     size_t kept = 0;
     for (auto& o : objects_) {
         if (!o) continue;
-        if (o->destroyed_) dead.push_back(std::move(o));
-        else objects_[kept++] = std::move(o);
+        if (o->destroyed_) {
+            o->sweepSlot_ = dead_.size();
+            dead_.push_back(std::move(o));
+        } else {
+            objects_[kept++] = std::move(o);
+        }
     }
     objects_.resize(kept);
     objectsDirty_ = scriptsDirty_ = false;
-    dead.clear();  // components' destructors run here, once no list of the scene names them
+    // A spawned copy goes back to its pool when it died whole; an object that dies without its
+    // copy's root leaves the copy, which is then freed when its root dies.
+    for (auto& o : dead_)
+        if (o->pool_ && o->poolRoot_ != o.get() && !o->poolRoot_->destroyed_) SpawnPool::forget(*o);
+    for (auto& o : dead_)
+        if (o && o->pool_ && o->poolRoot_ == o.get()) o->pool_->takeBack(*o, dead_);
+    dead_.clear();  // components' destructors run here, once no list of the scene names them
 }
 
 void Scene::unloadAll() {
@@ -231,6 +244,8 @@ void Scene::unloadAll() {
 void Scene::moveRootTo(SceneObject& root, Scene& target) {
     std::vector<SceneObject*> subtree;
     collectSubtree(&root, subtree);
+    // The pools of this scene stay here: what moves is no longer a copy any of them takes back.
+    for (SceneObject* o : subtree) SpawnPool::forget(*o);
     for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) physics_->detach(**it);
     for (SceneObject* o : subtree) {
         auto owned = std::find_if(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
@@ -323,10 +338,48 @@ void Scene::broadcastAppQuit() {
 namespace plat {
 
 SceneObject* Scene::spawn(const Template& tmpl, Vec3 position, float rotationDeg, SceneObject* parent) {
+    SpawnPool* pool = tmpl ? &poolFor(tmpl) : nullptr;
+    if (pool && pool->hasCopy()) return respawn(*pool, position, rotationDeg, parent);
     std::string error;
-    SceneObject* o = SceneLoader::instantiate(*this, tmpl, position, rotationDeg, parent, error);
+    std::vector<SceneObject*> created;
+    SceneObject* o = SceneLoader::instantiate(*this, tmpl, position, rotationDeg, parent, error, &created);
     if (!o) Log::errorf("cannot spawn {}: {}", tmpl.source.empty() ? "an empty template" : tmpl.source, error);
+    else if (pool) pool->adopt(created);
     return o;
+}
+
+SpawnPool& Scene::poolFor(const Template& tmpl) {
+    for (auto& pool : pools_)
+        if (pool->serves(tmpl)) return *pool;
+    if (!patterns_) patterns_ = std::make_unique<Scene>(name_ + " (spawn patterns)", -1);
+    pools_.push_back(std::make_unique<SpawnPool>(tmpl, *patterns_));
+    return *pools_.back();
+}
+
+// As the loader makes a copy: listed in creation order, its scripts registered component by
+// component, placed, then woken with its bodies.
+SceneObject* Scene::respawn(SpawnPool& pool, Vec3 position, float rotationDeg, SceneObject* parent) {
+    const size_t first = objects_.size();
+    SceneObject* root = pool.takeOut(objects_, parent);
+    if (parent) parent->transform_.children_.push_back(root);
+    else roots_.push_back(root);
+    for (size_t i = first; i < objects_.size(); ++i) {
+        SceneObject& o = *objects_[i];
+        for (auto& c : o.components_) {
+            c->onAttach();
+            registerComponent(c.get());
+        }
+    }
+    root->transform().setPosition(position);
+    root->transform().setRotation(rotationDeg);
+    // A copy of the list: a hook may take an object out of the copy while the batch wakes.
+    std::vector<SceneObject*> batch;
+    batch.swap(spawnBatch_);
+    batch.assign(root->poolMembers_.begin(), root->poolMembers_.end());
+    activateNewObjects(batch);
+    batch.clear();
+    spawnBatch_.swap(batch);
+    return root;
 }
 
 }  // namespace plat

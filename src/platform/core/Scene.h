@@ -15,6 +15,7 @@ namespace plat {
 class Camera;
 class PhysicsWorld;
 class Script;
+class SpawnPool;
 class TweenManager;
 
 class Scene {
@@ -101,6 +102,9 @@ private:
     // Frees destroyed objects and drops them and their scripts from the lists, in one pass each.
     void sweepDestroyed();
     void collectSubtree(SceneObject* object, std::vector<SceneObject*>& out);
+    // The pool of `tmpl`'s copies, made with its pattern on the template's first spawn.
+    SpawnPool& poolFor(const Template& tmpl);
+    SceneObject* respawn(SpawnPool& pool, Vec3 position, float rotationDeg, SceneObject* parent);
 
     std::string name_;
     int buildIndex_;
@@ -112,6 +116,12 @@ private:
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<TweenManager> tweens_;
     Scheduler scheduler_;
+    // Spawned copies waiting for reuse, per template, and the scene their patterns are built in.
+    std::unique_ptr<Scene> patterns_;
+    std::vector<std::unique_ptr<SpawnPool>> pools_;
+    std::vector<std::unique_ptr<SceneObject>> dead_;  // the sweep's list, kept for its storage
+    std::vector<SceneObject*> dying_;                 // a destroy's list, kept for its storage
+    std::vector<SceneObject*> spawnBatch_;            // a reused copy's objects as they wake
     bool scriptsDirty_ = false;
     bool objectsDirty_ = false;
     friend class SceneObject;

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -25,6 +26,9 @@ std::string& assetsRoot() {
 
 struct TemplateCache {
     std::map<std::string, Template> byFile;
+    // Asset files seen to exist: assets do not go away while the game runs, and a spawn checks
+    // every asset its template names.
+    std::unordered_set<std::string> assetsFound;
     std::vector<std::string> loading;  // guards against templates that name each other in a loop
 };
 
@@ -134,6 +138,7 @@ bool buildComponent(const json& node, SceneObject& object, LoadContext& ctx, con
     const TypeInfo* info = TypeRegistry::get().find(typeName);
     if (!info) return ctx.fail(path + "/type", "unknown script or component \"" + typeName + "\"");
     std::unique_ptr<Component> component = info->create();
+    ctx.building = component.get();
     for (auto it = node.begin(); it != node.end(); ++it) {
         if (it.key() == "type") continue;
         if (it.key() == "enabled") {
@@ -145,7 +150,9 @@ bool buildComponent(const json& node, SceneObject& object, LoadContext& ctx, con
         const FieldInfo* field = info->field(it.key());
         if (!field) return ctx.fail(path + "/" + it.key(), "unknown field \"" + it.key() + "\" of " + typeName);
         if (!field->read(*component, it.value(), ctx, path + "/" + it.key())) return false;
+        if (field->ownsSharedObject && !it.value().is_null()) ctx.reusable = false;
     }
+    ctx.building = nullptr;
     if (!ComponentRules::check(*component, ctx, path)) return false;
     object.addComponent(std::move(component), typeName);
     return true;
@@ -198,8 +205,11 @@ bool buildObject(const json& node, SceneObject* parent, LoadContext& ctx, const 
 }
 
 bool runFixups(LoadContext& ctx) {
-    for (auto& fix : ctx.fixups)
+    for (auto& fix : ctx.fixups) {
+        const size_t notes = ctx.refNotes ? ctx.refNotes->size() : 0;
         if (!fix()) return false;
+        if (ctx.refNotes && ctx.refNotes->size() == notes) ctx.reusable = false;
+    }
     ctx.fixups.clear();
     return true;
 }
@@ -240,7 +250,10 @@ SceneObject* LoadContext::resolve(const std::string& path) const {
 bool LoadContext::checkAsset(const std::string& path, const std::string& jsonPath) {
     if (path.find("..") != std::string::npos || (!path.empty() && path[0] == '/'))
         return fail(jsonPath, "asset path must stay inside the assets folder: \"" + path + "\"");
+    auto& found = templates().assetsFound;
+    if (found.count(path)) return true;
     if (!std::filesystem::exists(SceneLoader::assetPath(path))) return fail(jsonPath, "missing asset \"" + path + "\"");
+    found.insert(path);
     return true;
 }
 
@@ -419,22 +432,29 @@ bool SceneLoader::loadTemplate(const std::string& relativeFile, Template& out, s
     return true;
 }
 
-SceneObject* SceneLoader::instantiate(Scene& scene, const Template& tmpl, Vec3 position, float rotationDeg,
-                                      SceneObject* parent, std::string& error) {
+namespace {
+
+// Builds one copy of a template's objects below `parent` with its references resolved from its
+// root; no hook runs. `ctx` must name the file and the scene.
+bool buildCopy(const Template& tmpl, SceneObject* parent, LoadContext& ctx, std::vector<SceneObject*>& created) {
     if (!tmpl.node) {
-        error = "spawn of an empty template";
-        return nullptr;
+        ctx.error = "spawn of an empty template";
+        return false;
     }
+    if (!buildObject(*tmpl.node, parent, ctx, "", created, false)) return false;
+    ctx.templateRoot = created.front();
+    return runFixups(ctx);
+}
+
+}  // namespace
+
+SceneObject* SceneLoader::instantiate(Scene& scene, const Template& tmpl, Vec3 position, float rotationDeg,
+                                      SceneObject* parent, std::string& error, std::vector<SceneObject*>* createdOut) {
     LoadContext ctx;
     ctx.file = tmpl.source;
     ctx.scene = &scene;
     std::vector<SceneObject*> created;
-    bool ok = buildObject(*tmpl.node, parent, ctx, "", created, false);
-    if (ok) {
-        ctx.templateRoot = created.front();
-        ok = runFixups(ctx);
-    }
-    if (!ok) {
+    if (!buildCopy(tmpl, parent, ctx, created)) {
         error = ctx.error;
         for (auto it = created.rbegin(); it != created.rend(); ++it) scene.destroy(*it);
         return nullptr;
@@ -443,10 +463,27 @@ SceneObject* SceneLoader::instantiate(Scene& scene, const Template& tmpl, Vec3 p
     root->source = tmpl.node;
     root->transform().setPosition(position);
     root->transform().setRotation(rotationDeg);
+    if (createdOut) *createdOut = created;
     scene.activateNewObjects(created);
     return root;
 }
 
-void SceneLoader::clearTemplateCache() { templates().byFile.clear(); }
+bool SceneLoader::buildPattern(Scene& patterns, const Template& tmpl, SpawnPattern& out, std::string& error) {
+    LoadContext ctx;
+    ctx.file = tmpl.source;
+    ctx.scene = &patterns;
+    ctx.refNotes = &out.refs;
+    if (!buildCopy(tmpl, nullptr, ctx, out.objects)) {
+        error = ctx.error;
+        return false;
+    }
+    out.reusable = ctx.reusable;
+    return true;
+}
+
+void SceneLoader::clearTemplateCache() {
+    templates().byFile.clear();
+    templates().assetsFound.clear();
+}
 
 }  // namespace plat

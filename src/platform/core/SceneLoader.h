@@ -11,6 +11,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "platform/core/FieldCodec.h"
 #include "platform/core/Math.h"
 #include "platform/core/Template.h"
 
@@ -18,6 +19,13 @@ namespace plat {
 
 class Scene;
 class SceneObject;
+
+// A template built once, never woken, as the model its pooled copies are reset from.
+struct SpawnPattern {
+    std::vector<SceneObject*> objects;  // the root first, then the rest in the order spawning makes them
+    std::vector<RefNote> refs;          // every reference between them, as the fixups resolved it
+    bool reusable = false;              // false when some value cannot be copied from the model
+};
 
 class SceneLoader {
 public:
@@ -33,8 +41,12 @@ public:
     static bool loadText(Scene& scene, const std::string& text, const std::string& label, std::string& error,
                          bool activate = true);
     static bool loadTemplate(const std::string& relativeFile, Template& out, std::string& error);
+    // Builds and wakes a copy of `tmpl`; `created`, when given, receives its objects root first.
     static SceneObject* instantiate(Scene& scene, const Template& tmpl, Vec3 position, float rotationDeg,
-                                    SceneObject* parent, std::string& error);
+                                    SceneObject* parent, std::string& error,
+                                    std::vector<SceneObject*>* created = nullptr);
+    // Builds `tmpl` into `patterns` (a scene that is never woken) with every reference noted.
+    static bool buildPattern(Scene& patterns, const Template& tmpl, SpawnPattern& out, std::string& error);
     static void clearTemplateCache();
 };
 

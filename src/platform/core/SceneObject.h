@@ -13,6 +13,7 @@ namespace plat {
 
 class Scene;
 class Script;
+class SpawnPool;
 
 class SceneObject : public Tracked {
 public:
@@ -84,6 +85,7 @@ public:
 
 private:
     friend class Scene;
+    friend class SpawnPool;
     friend class Transform;
     void propagateActivation(bool nowActive);
     void propagateToChildren(bool nowActive);
@@ -96,6 +98,13 @@ private:
     bool dying_ = false;  // its destroy hooks have run or are about to
     bool destroyed_ = false;
     double destroyDue_ = 1e300;  // the earliest pending destroy, so repeated requests cost nothing
+    // A spawned copy that can go back to its template's pool: the pool, the copy's root and this
+    // object's place in it; the root also lists the copy's objects in the order they were made.
+    SpawnPool* pool_ = nullptr;
+    SceneObject* poolRoot_ = nullptr;
+    size_t poolIndex_ = 0;
+    std::vector<SceneObject*> poolMembers_;
+    size_t sweepSlot_ = 0;  // its place among the dead while the scene sweeps them
 };
 
 }  // namespace plat

@@ -13,6 +13,15 @@ uint32_t scriptPopulation = 0;
 
 Script::Script() { ++scriptPopulation; }
 
+Script& Script::operator=(const Script& other) {
+    Component::operator=(other);
+    awoken_ = other.awoken_;
+    started_ = other.started_;
+    stayHooks_ = other.stayHooks_;
+    ++scriptPopulation;
+    return *this;
+}
+
 Script::~Script() { ++scriptPopulation; }
 
 uint32_t Script::populationVersion() { return scriptPopulation; }

@@ -15,6 +15,8 @@ class Collider;
 class Script : public Component {
 public:
     Script();
+    // A pooled script reset from its template's pattern: to every cache of who listens, a new script.
+    Script& operator=(const Script& other);
     ~Script() override;
 
     virtual void awake() {}        // when created

@@ -44,6 +44,7 @@ public:
 private:
     friend class SceneObject;
     friend class Scene;
+    friend class SpawnPool;
     void detachChild(SceneObject* child);
     bool canMoveUnder(const SceneObject& newParent) const;
 

@@ -31,6 +31,9 @@ struct OpArg {
 struct FieldInfo {
     std::string name;
     std::function<bool(Component&, const nlohmann::json&, LoadContext&, const std::string&)> read;
+    // The field holds an object of its own that scripts may change (a material): copies of one
+    // template must each make theirs, so a template that sets it is never reset from a pattern.
+    bool ownsSharedObject = false;
 };
 
 struct OpInfo {
@@ -42,6 +45,10 @@ struct OpInfo {
 struct TypeInfo {
     std::string name;
     std::function<std::unique_ptr<Component>()> create;
+    // Copies every value of one component of this class onto another, keeping the target's object
+    // and life; null for a class that cannot be copied (it owns a sequence or a unique resource).
+    void (*assign)(Component& to, const Component& from) = nullptr;
+    size_t size = 0;  // of the class, so a field can be told from memory the component points to
     std::vector<FieldInfo> fields;
     std::vector<OpInfo> ops;
     const FieldInfo* field(const std::string& fieldName) const;
@@ -59,6 +66,11 @@ private:
     std::vector<TypeInfo> types_;
 };
 
+template <typename M>
+struct OwnsSharedObject : std::false_type {};
+template <typename M>
+struct OwnsSharedObject<std::shared_ptr<M>> : std::bool_constant<!std::is_const_v<M>> {};
+
 template <typename T>
 class TypeBuilder {
 public:
@@ -70,7 +82,7 @@ public:
         static_assert(std::is_base_of_v<C, T>);
         info_.fields.push_back({name, [member](Component& c, const nlohmann::json& j, LoadContext& ctx, const std::string& path) {
                                     return FieldCodec<M>::read(j, static_cast<T&>(c).*member, ctx, path);
-                                }});
+                                }, OwnsSharedObject<M>::value});
         return *this;
     }
     // A number field (or a pair of numbers) that must stay inside `range`.
@@ -81,7 +93,7 @@ public:
                                     M& value = static_cast<T&>(c).*member;
                                     return FieldCodec<M>::read(j, value, ctx, path) &&
                                            RangeCheck<M>::check(value, range, ctx, path);
-                                }});
+                                }, OwnsSharedObject<M>::value});
         return *this;
     }
     // A field that is set through the class's own setter rather than written directly.
@@ -92,7 +104,7 @@ public:
                                     if (!FieldCodec<V>::read(j, value, ctx, path)) return false;
                                     setter(static_cast<T&>(c), value);
                                     return true;
-                                }});
+                                }, OwnsSharedObject<V>::value});
         return *this;
     }
     TypeBuilder& op(const char* name, void (T::*fn)()) {
@@ -125,6 +137,9 @@ bool registerType(const char* name, void (*describe)(TypeBuilder<T>&)) {
         if constexpr (std::is_base_of_v<Script, T>) made->listenForStays(Script::stayHooksOf<T>());
         return made;
     };
+    if constexpr (std::is_copy_assignable_v<T>)
+        info.assign = [](Component& to, const Component& from) { static_cast<T&>(to) = static_cast<const T&>(from); };
+    info.size = sizeof(T);
     TypeBuilder<T> builder(info);
     describe(builder);
     TypeRegistry::get().add(std::move(info));

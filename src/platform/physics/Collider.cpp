@@ -66,6 +66,19 @@ std::vector<b2Vec2> convexHull(std::vector<b2Vec2> pts) {
 
 }  // namespace
 
+Collider& Collider::operator=(const Collider& other) {
+    Component::operator=(other);
+    isTrigger = other.isTrigger;
+    offset = other.offset;
+    density = other.density;
+    friction = other.friction;
+    bounciness = other.bounciness;
+    ignored_ = other.ignored_;
+    id_ = nextId_++;
+    stayListeners_ = {};
+    return *this;
+}
+
 Collider::~Collider() = default;
 
 RigidBody* Collider::attachedRigidbody() const { return host_; }

@@ -1,8 +1,6 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
 
 #include <box2d/box2d.h>
 
@@ -28,6 +26,29 @@ constexpr int kPositionIterations = 3;
 Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
 
 b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
+
+using PairKey = std::pair<uint64_t, uint64_t>;
+
+// Inserts `key` into the sorted `keys`; false when it was there already.
+bool insertSorted(std::vector<PairKey>& keys, const PairKey& key) {
+    const auto it = std::lower_bound(keys.begin(), keys.end(), key);
+    if (it != keys.end() && *it == key) return false;
+    keys.insert(it, key);
+    return true;
+}
+
+bool eraseSorted(std::vector<PairKey>& keys, const PairKey& key) {
+    const auto it = std::lower_bound(keys.begin(), keys.end(), key);
+    if (it == keys.end() || *it != key) return false;
+    keys.erase(it);
+    return true;
+}
+
+using PairCounts = std::vector<std::pair<PairKey, int>>;
+
+PairCounts::iterator findCount(PairCounts& counts, const PairKey& key) {
+    return std::lower_bound(counts.begin(), counts.end(), key, [](const auto& entry, const PairKey& k) { return entry.first < k; });
+}
 Vec2 fromB2(b2Vec2 v) { return {v.x, v.y}; }
 
 // Stays go only to the scripts that have the stay hook; begins and ends go to every script.
@@ -83,7 +104,7 @@ struct PhysicsWorld::Event {
 
 class PhysicsWorld::Listener : public b2ContactListener, public b2DestructionListener {
 public:
-    Listener(std::vector<Event>& events, std::map<ColliderPair, int>& touchingFixtures)
+    Listener(std::vector<Event>& events, PairCounts& touchingFixtures)
         : events_(events), touchingFixtures_(touchingFixtures) {}
 
     void BeginContact(b2Contact* contact) override { record(contact, 0); }
@@ -108,9 +129,15 @@ private:
         b2Fixture* fb = contact->GetFixtureB();
         Collider* ca = colliderOf(fa);
         Collider* cb = colliderOf(fb);
-        const ColliderPair key{std::min(ca, cb), std::max(ca, cb)};
-        if (kind == 0) ++touchingFixtures_[key];
-        else if (auto it = touchingFixtures_.find(key); it != touchingFixtures_.end() && --it->second <= 0) touchingFixtures_.erase(it);
+        const ColliderPair key{std::min(ca->id(), cb->id()), std::max(ca->id(), cb->id())};
+        const auto it = findCount(touchingFixtures_, key);
+        const bool known = it != touchingFixtures_.end() && it->first == key;
+        if (kind == 0) {
+            if (known) ++it->second;
+            else touchingFixtures_.insert(it, {key, 1});
+        } else if (known && --it->second <= 0) {
+            touchingFixtures_.erase(it);
+        }
         Event e{kind, fa->IsSensor() || fb->IsSensor(), Ref<Collider>(ca), Ref<Collider>(cb), key, {}, {}, 0};
         if (kind == 0 && !e.sensor) {
             b2WorldManifold wm;
@@ -125,7 +152,7 @@ private:
         events_.push_back(std::move(e));
     }
     std::vector<Event>& events_;
-    std::map<ColliderPair, int>& touchingFixtures_;
+    PairCounts& touchingFixtures_;
 };
 
 class PhysicsWorld::Filter : public b2ContactFilter {
@@ -142,6 +169,8 @@ PhysicsWorld::PhysicsWorld()
     events_.reserve(1024);
     delivering_.reserve(1024);
     touching_.reserve(1024);
+    touchingFixtures_.reserve(1024);
+    touchingPairs_.reserve(1024);
     bodies_.reserve(1024);
     listener_ = std::make_unique<Listener>(events_, touchingFixtures_);
     filter_ = std::make_unique<Filter>();
@@ -294,21 +323,29 @@ b2Body* PhysicsWorld::groundBody() {
     return ground_;
 }
 
+// The physics components of an object, by index and without a list of their own: a spawn and a
+// destroy each walk them several times, and a list per walk would be a heap allocation each.
+template <typename T, typename Fn>
+void forEachOf(SceneObject& object, Fn&& fn) {
+    for (size_t i = 0; i < object.components().size(); ++i)
+        if (auto* c = dynamic_cast<T*>(object.components()[i].get())) fn(*c);
+}
+
 void PhysicsWorld::attach(SceneObject& object) {
     if (auto* rb = object.getComponent<RigidBody>(); rb && !rb->body()) createBody(*rb);
-    for (Collider* c : object.getComponents<Collider>()) buildCollider(*c);
+    forEachOf<Collider>(object, [this](Collider& c) { buildCollider(c); });
 }
 
 void PhysicsWorld::attachJoints(SceneObject& object) {
-    for (HingeJoint* j : object.getComponents<HingeJoint>()) buildJoint(*j);
-    for (SpringJoint* j : object.getComponents<SpringJoint>()) buildSpring(*j);
+    forEachOf<HingeJoint>(object, [this](HingeJoint& j) { buildJoint(j); });
+    forEachOf<SpringJoint>(object, [this](SpringJoint& j) { buildSpring(j); });
 }
 
 void PhysicsWorld::detach(SceneObject& object) {
-    for (HingeJoint* j : object.getComponents<HingeJoint>()) j->release();
-    for (SpringJoint* j : object.getComponents<SpringJoint>()) j->release();
-    for (GrabJoint* j : object.getComponents<GrabJoint>()) j->release();
-    for (Collider* c : object.getComponents<Collider>()) releaseCollider(*c);
+    forEachOf<HingeJoint>(object, [](HingeJoint& j) { j.release(); });
+    forEachOf<SpringJoint>(object, [](SpringJoint& j) { j.release(); });
+    forEachOf<GrabJoint>(object, [](GrabJoint& j) { j.release(); });
+    forEachOf<Collider>(object, [this](Collider& c) { releaseCollider(c); });
     if (auto* rb = object.getComponent<RigidBody>(); rb && rb->body_) {
         // Colliders of descendants that rode on this body go with it.
         for (b2Fixture* f = rb->body_->GetFixtureList(); f; f = f->GetNext()) {
@@ -385,8 +422,11 @@ void PhysicsWorld::deliverEvents() {
         // when its first fixtures touch and ends when its last ones part. A collider rebuilt while
         // touching (a dented mesh) loses its fixtures and touches again in the next step, and that
         // is neither an end nor a new contact.
-        if (e.kind == 0 && !touchingPairs_.insert(e.key).second) continue;
-        if (e.kind == 2 && (touchingFixtures_.count(e.key) || !touchingPairs_.erase(e.key))) continue;
+        if (e.kind == 0 && !insertSorted(touchingPairs_, e.key)) continue;
+        if (e.kind == 2) {
+            const auto still = findCount(touchingFixtures_, e.key);
+            if ((still != touchingFixtures_.end() && still->first == e.key) || !eraseSorted(touchingPairs_, e.key)) continue;
+        }
         Collider* a = e.a.get();
         Collider* b = e.b.get();
         if (!a || !b) continue;

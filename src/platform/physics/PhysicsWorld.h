@@ -2,8 +2,6 @@
 // The Box2D bridge of one scene. Contact and trigger events are recorded during the step and
 // delivered to scripts after it, never from inside Box2D's callbacks.
 #include <array>
-#include <map>
-#include <set>
 #include <utility>
 #include <cstdint>
 #include <memory>
@@ -87,7 +85,8 @@ private:
     class Listener;
     class Filter;
     struct Event;
-    using ColliderPair = std::pair<Collider*, Collider*>;  // lower address first
+    // Colliders by id (lower first): a collider's memory may be reused by a later one, its id never.
+    using ColliderPair = std::pair<uint64_t, uint64_t>;
     struct TouchingPair {
         Collider* a;
         Collider* b;
@@ -113,8 +112,10 @@ private:
     std::vector<Event> events_;
     std::vector<Event> delivering_;
     std::vector<TouchingPair> touching_;
-    std::map<ColliderPair, int> touchingFixtures_;  // Box2D contacts touching now, per collider pair
-    std::set<ColliderPair> touchingPairs_;          // pairs whose "began" scripts have heard
+    // Both sorted by pair and kept in vectors, so contacts that begin and end every step cost no
+    // heap allocation once the vectors have grown to the size of play.
+    std::vector<std::pair<ColliderPair, int>> touchingFixtures_;  // Box2D contacts touching now, per pair
+    std::vector<ColliderPair> touchingPairs_;                     // pairs whose "began" scripts have heard
     std::vector<RigidBody*> bodies_;
     std::vector<Collider*> staticColliders_;
     b2Body* ground_ = nullptr;
