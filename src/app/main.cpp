@@ -51,6 +51,7 @@ struct Options {
     std::string commitLog;
     bool printState = false;
     bool printFirstFrame = false;
+    bool printQuit = false;
     double now = -1;
     std::string ads = "local";
     std::string lang;
@@ -222,11 +223,12 @@ const CLI::Validator kFrameTime(
 // The latest clock the game accepts: the last second of the year 9999.
 constexpr double kLatestClock = 253402300799.0;
 
-// The moment the player first sees the game, on the clock scripts/startup.py reads before it starts
-// the program.
-void printFirstFrame() {
+// "what NS": a moment on the steady clock, which scripts/startup.py compares with its own readings
+// before it starts the program (the first frame the player sees) and after the process has ended
+// (the time quitting takes).
+void printMoment(const char* what) {
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::printf("first frame presented %lld\n",
+    std::printf("%s %lld\n", what,
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
     std::fflush(stdout);
 }
@@ -254,6 +256,8 @@ int main(int argc, char** argv) {
     cli.add_flag("--print-state", opt.printState, "print a hash of every body's position at exit");
     cli.add_flag("--print-first-frame", opt.printFirstFrame,
                  "print the steady clock (ns) when the first frame is presented (scripts/startup.py)");
+    cli.add_flag("--print-quit", opt.printQuit,
+                 "print the steady clock (ns) when the game stops running frames and starts to quit (scripts/startup.py)");
     cli.add_option("--now", opt.now, "the clock of this run, in seconds since 1970-01-01 UTC")        ->check(kFinite)
         ->check(CLI::Range(0.0, kLatestClock));
     cli.add_option("--ads", opt.ads, "ad service: local (house ads), scripted (outcomes from the replay) or none")
@@ -358,7 +362,7 @@ int main(int argc, char** argv) {
         }
         if (!window) return;
         SDL_RenderPresent(sdlRenderer);
-        if (opt.printFirstFrame && frame == 0) printFirstFrame();
+        if (opt.printFirstFrame && frame == 0) printMoment("first frame presented");
     });
 
     SoakStats stats(opt.statsEvery);
@@ -377,6 +381,7 @@ int main(int argc, char** argv) {
         stats.frame(frame, plat::Time::realtimeSinceStartup(), engine.scene());
         ++frame;
     }
+    if (opt.printQuit) printMoment("quit requested");
     engine.appQuit();
     if (opt.printState && engine.scene()) std::printf("%s\n", stateHashLine(*engine.scene()).c_str());
     engine.shutdown();
@@ -387,6 +392,8 @@ int main(int argc, char** argv) {
     if (window) SDL_DestroyWindow(window);
     TTF_Quit();
     IMG_Quit();
-    SDL_Quit();
+    // Not SDL_Quit: that closes the audio device, waiting out its drain (Audio::close); everything
+    // that must survive is saved by now, and the device ends with the process.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return 0;
 }

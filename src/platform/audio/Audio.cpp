@@ -19,6 +19,7 @@ constexpr int kChannels = 16;
 
 struct State {
     bool opened = false;
+    bool deviceKept = false;  // left open by close(), taken back by open()
     bool ownsAudioSubsystem = false;
     bool failureLogged = false;
     bool paused = false;
@@ -68,6 +69,12 @@ Mix_Chunk* chunk(const std::string& assetPath) {
 bool Audio::open() {
     State& s = state();
     if (s.opened) return true;
+    if (s.deviceKept) {
+        s.opened = true;
+        applyMaster();
+        if (s.paused) Mix_Pause(-1);
+        return true;
+    }
     auto fail = [&s](const char* what) {
         if (!s.failureLogged) Log::warnf("audio: {} ({}); the game runs silent", what, SDL_GetError());
         s.failureLogged = true;
@@ -89,6 +96,10 @@ bool Audio::open() {
     return true;
 }
 
+// The device itself is not closed: SDL closes one only after its audio thread has slept out two
+// buffers of drain (about a tenth of a second here), which every exit would wait through for
+// sounds that have just been stopped. The mixer's lock keeps the audio thread out of the clips
+// while they are halted and freed, so the thread mixes silence until the process ends.
 void Audio::close() {
     State& s = state();
     if (!s.opened) return;
@@ -96,10 +107,8 @@ void Audio::close() {
     for (auto& [path, c] : s.chunks)
         if (c) Mix_FreeChunk(c);
     s.chunks.clear();
-    Mix_CloseAudio();
-    if (s.ownsAudioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    s.ownsAudioSubsystem = false;
     s.opened = false;
+    s.deviceKept = true;
 }
 
 void Audio::playClip(const std::string& assetPath, float volume) {

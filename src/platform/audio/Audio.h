@@ -10,6 +10,9 @@ namespace plat {
 class Audio {
 public:
     static bool open();  // false when there is no audio device; the game then runs silent
+    // Stops every sound and frees the clips at once, without waiting for the device: it stays
+    // open, silent, until the process ends (so the program quits SDL without its audio part), and
+    // open() takes it back.
     static void close();
     static void playClip(const std::string& assetPath, float volume = 1);
     // Plays on behalf of one source: the sound that source started last (`ticket`, from its
