@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -303,6 +304,19 @@ int main(int argc, char** argv) {
         quitSdl();
         return 2;
     }
+    plat::Engine& engine = plat::Engine::instance();
+    if (!engine.init(error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        quitSdl();
+        return 2;
+    }
+    // The first scene's file is parsed, and the images its first frame shows are decoded, while
+    // the save opens and the window and its renderer are made.
+    plat::Renderer renderer;
+    const bool drawn = !opt.headless || !opt.screenshot.empty();
+    engine.prefetchScene(opt.scene, drawn ? [decoder = renderer.spriteDecoder()](std::vector<std::string> sprites) {
+        decoder->start(sprites);
+    } : std::function<void(std::vector<std::string>)>());
 
     const std::string savePath = opt.save.empty() ? defaultSavePath() : opt.save;
     plat::SaveStore::shared().open(savePath);
@@ -334,14 +348,12 @@ int main(int argc, char** argv) {
         sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
-    plat::Renderer renderer;
     if (!sdlRenderer || !renderer.init(sdlRenderer)) {
         std::fprintf(stderr, "cannot create a renderer: %s\n", SDL_GetError());
         return 1;
     }
 
-    plat::Engine& engine = plat::Engine::instance();
-    if (!engine.init(error) || !engine.loadSceneNow(opt.scene, error)) {
+    if (!engine.loadSceneNow(opt.scene, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         engine.shutdown();
         plat::SaveStore::shared().close();

@@ -47,6 +47,11 @@ bool Engine::loadSceneNow(int index, std::string& error) {
     return true;
 }
 
+void Engine::prefetchScene(int index, std::function<void(std::vector<std::string>)> onSprites) {
+    if (index >= 0 && index < sceneCount())
+        SceneLoader::prefetch(sceneFiles_[static_cast<size_t>(index)], std::move(onSprites));
+}
+
 bool Engine::loadScene(int index) {
     Engine& engine = instance();
     if (index < 0 || index >= engine.sceneCount()) {

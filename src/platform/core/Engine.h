@@ -23,6 +23,10 @@ public:
     bool init(std::string& error);
     // Loads a scene at once, replacing the running one; on failure the running scene stays.
     bool loadSceneNow(int index, std::string& error);
+    // Reads and parses a scene's file on a thread of its own for the next loadSceneNow of it, and
+    // hands `onSprites` (on that thread) the sprites its objects show at the start; does nothing
+    // for an index outside the build list (loadSceneNow reports it).
+    void prefetchScene(int index, std::function<void(std::vector<std::string>)> onSprites);
     // Scripts ask for a scene load; it happens at the end of the current frame. An index outside
     // the build list is refused with a log line (false), and the running scene goes on.
     static bool loadScene(int index);

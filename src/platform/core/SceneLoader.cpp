@@ -1,7 +1,9 @@
 #include "platform/core/SceneLoader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
 #include <set>
 #include <sstream>
@@ -36,6 +38,8 @@ TemplateCache& templates() {
     static TemplateCache cache;
     return cache;
 }
+
+bool staysInsideAssets(const std::string& path) { return path.find("..") == std::string::npos && (path.empty() || path[0] != '/'); }
 
 bool readText(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
@@ -127,8 +131,10 @@ bool parseJson(const std::string& text, const std::string& label, json& out, std
 
 const char* const kObjectKeys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale", "components", "children"};
 
+// `document`, when set, is the parsed file `node` lies in: each object built keeps its own node as
+// its source (for templates named by path), pointing into the document instead of copying it.
 bool buildObject(const json& node, SceneObject* parent, LoadContext& ctx, const std::string& path,
-                 std::vector<SceneObject*>& created, bool keepSource);
+                 std::vector<SceneObject*>& created, const std::shared_ptr<const json>& document);
 
 bool buildComponent(const json& node, SceneObject& object, LoadContext& ctx, const std::string& path) {
     if (!node.is_object()) return ctx.fail(path, "expected a component object");
@@ -159,7 +165,7 @@ bool buildComponent(const json& node, SceneObject& object, LoadContext& ctx, con
 }
 
 bool buildObject(const json& node, SceneObject* parent, LoadContext& ctx, const std::string& path,
-                 std::vector<SceneObject*>& created, bool keepSource) {
+                 std::vector<SceneObject*>& created, const std::shared_ptr<const json>& document) {
     if (!node.is_object()) return ctx.fail(path, "expected an object");
     for (auto it = node.begin(); it != node.end(); ++it)
         if (std::find(std::begin(kObjectKeys), std::end(kObjectKeys), it.key()) == std::end(kObjectKeys))
@@ -168,7 +174,7 @@ bool buildObject(const json& node, SceneObject* parent, LoadContext& ctx, const 
     if (node.contains("name") && !FieldCodec<std::string>::read(node["name"], name, ctx, path + "/name")) return false;
     SceneObject* o = ctx.scene->createObject(name, parent);
     created.push_back(o);
-    if (keepSource) o->source = std::make_shared<const json>(node);
+    if (document) o->source = std::shared_ptr<const json>(document, &node);
     if (node.contains("tag") && !FieldCodec<std::string>::read(node["tag"], o->tag, ctx, path + "/tag")) return false;
     if (node.contains("layer")) {
         if (!FieldCodec<int32_t>::read(node["layer"], o->layer, ctx, path + "/layer")) return false;
@@ -199,7 +205,7 @@ bool buildObject(const json& node, SceneObject* parent, LoadContext& ctx, const 
         const json& kids = node["children"];
         if (!kids.is_array()) return ctx.fail(path + "/children", "expected an array");
         for (size_t i = 0; i < kids.size(); ++i)
-            if (!buildObject(kids[i], o, ctx, path + "/children/" + std::to_string(i), created, keepSource)) return false;
+            if (!buildObject(kids[i], o, ctx, path + "/children/" + std::to_string(i), created, document)) return false;
     }
     return true;
 }
@@ -248,8 +254,7 @@ SceneObject* LoadContext::resolve(const std::string& path) const {
 }
 
 bool LoadContext::checkAsset(const std::string& path, const std::string& jsonPath) {
-    if (path.find("..") != std::string::npos || (!path.empty() && path[0] == '/'))
-        return fail(jsonPath, "asset path must stay inside the assets folder: \"" + path + "\"");
+    if (!staysInsideAssets(path)) return fail(jsonPath, "asset path must stay inside the assets folder: \"" + path + "\"");
     auto& found = templates().assetsFound;
     if (found.count(path)) return true;
     if (!std::filesystem::exists(SceneLoader::assetPath(path))) return fail(jsonPath, "missing asset \"" + path + "\"");
@@ -304,6 +309,74 @@ std::vector<std::string> TypeRegistry::names() const {
     return out;
 }
 
+namespace {
+
+// A scene file read and parsed on a thread of its own, until loadFile takes it.
+struct ParsedFile {
+    bool read = false;
+    bool parsed = false;
+    json doc;
+    std::string error;
+};
+
+struct Prefetch {
+    std::string file;
+    std::future<ParsedFile> result;  // waits for the thread when dropped
+};
+
+Prefetch& prefetched() {
+    static Prefetch p;
+    return p;
+}
+
+bool isSpriteFile(const std::string& v) {
+    return (v.ends_with(".svg") || v.ends_with(".png")) && staysInsideAssets(v);
+}
+
+bool switchedOff(const json& node, const char* key) {
+    const auto it = node.find(key);
+    return it != node.end() && it->is_boolean() && !it->get<bool>();
+}
+
+// The sprite files named by the enabled components of the objects active at the start, each once.
+void collectStartSprites(const json& objects, std::vector<std::string>& out) {
+    if (!objects.is_array()) return;
+    for (const json& object : objects) {
+        if (!object.is_object() || switchedOff(object, "active")) continue;
+        if (const auto components = object.find("components"); components != object.end() && components->is_array())
+            for (const json& component : *components) {
+                if (!component.is_object() || switchedOff(component, "enabled")) continue;
+                for (const json& value : component)
+                    if (value.is_string() && isSpriteFile(value.get_ref<const std::string&>()) &&
+                        std::find(out.begin(), out.end(), value.get_ref<const std::string&>()) == out.end())
+                        out.push_back(value.get<std::string>());
+            }
+        if (const auto children = object.find("children"); children != object.end()) collectStartSprites(*children, out);
+    }
+}
+
+}  // namespace
+
+void SceneLoader::prefetch(const std::string& relativeFile, std::function<void(std::vector<std::string>)> onSprites) {
+    Prefetch& p = prefetched();
+    p.result = {};
+    p.file = relativeFile;
+    p.result = std::async(std::launch::async, [path = assetPath(relativeFile), label = relativeFile,
+                                               onSprites = std::move(onSprites)] {
+        ParsedFile f;
+        std::string text;
+        f.read = readText(path, text);
+        if (!f.read) return f;
+        f.parsed = parseJson(text, label, f.doc, f.error);
+        if (f.parsed && onSprites && f.doc.is_object()) {
+            std::vector<std::string> sprites;
+            if (const auto objects = f.doc.find("objects"); objects != f.doc.end()) collectStartSprites(*objects, sprites);
+            onSprites(std::move(sprites));
+        }
+        return f;
+    });
+}
+
 void SceneLoader::setAssetsDir(const std::string& dir) {
     assetsRoot() = dir;
     clearTemplateCache();
@@ -346,18 +419,36 @@ bool SceneLoader::readBuildList(std::vector<std::string>& files, std::string& er
 }
 
 bool SceneLoader::loadFile(Scene& scene, const std::string& relativeFile, std::string& error, bool activate) {
-    std::string text;
-    if (!readText(assetPath(relativeFile), text)) {
+    ParsedFile f;
+    if (Prefetch& p = prefetched(); p.result.valid() && p.file == relativeFile) {
+        f = p.result.get();
+        p.file.clear();
+    } else {
+        std::string text;
+        f.read = readText(assetPath(relativeFile), text);
+        if (f.read) f.parsed = parseJson(text, relativeFile, f.doc, f.error);
+    }
+    if (!f.read) {
         error = relativeFile + ": cannot read the file";
         return false;
     }
-    return loadText(scene, text, relativeFile, error, activate);
+    if (!f.parsed) {
+        error = f.error;
+        return false;
+    }
+    return loadDocument(scene, std::make_shared<const json>(std::move(f.doc)), relativeFile, error, activate);
 }
 
 bool SceneLoader::loadText(Scene& scene, const std::string& text, const std::string& label, std::string& error,
                            bool activate) {
     json doc;
     if (!parseJson(text, label, doc, error)) return false;
+    return loadDocument(scene, std::make_shared<const json>(std::move(doc)), label, error, activate);
+}
+
+bool SceneLoader::loadDocument(Scene& scene, const std::shared_ptr<const json>& document, const std::string& label,
+                               std::string& error, bool activate) {
+    const json& doc = *document;
     LoadContext ctx;
     ctx.file = label;
     ctx.scene = &scene;
@@ -376,7 +467,7 @@ bool SceneLoader::loadText(Scene& scene, const std::string& text, const std::str
     bool ok = doc.contains("objects") && doc["objects"].is_array();
     if (!ok) ctx.fail("/objects", "expected an array of objects");
     for (size_t i = 0; ok && i < doc["objects"].size(); ++i)
-        ok = buildObject(doc["objects"][i], nullptr, ctx, "/objects/" + std::to_string(i), created, true);
+        ok = buildObject(doc["objects"][i], nullptr, ctx, "/objects/" + std::to_string(i), created, document);
     if (ok) ok = runFixups(ctx);
     if (!ok) {
         error = ctx.error;
@@ -416,7 +507,7 @@ bool SceneLoader::loadTemplate(const std::string& relativeFile, Template& out, s
     ctx.scene = &scratch;
     std::vector<SceneObject*> created;
     SceneObject* root = nullptr;
-    bool ok = buildObject(*node, nullptr, ctx, "", created, false);
+    bool ok = buildObject(*node, nullptr, ctx, "", created, nullptr);
     if (ok) {
         root = created.front();
         ctx.templateRoot = root;
@@ -441,7 +532,7 @@ bool buildCopy(const Template& tmpl, SceneObject* parent, LoadContext& ctx, std:
         ctx.error = "spawn of an empty template";
         return false;
     }
-    if (!buildObject(*tmpl.node, parent, ctx, "", created, false)) return false;
+    if (!buildObject(*tmpl.node, parent, ctx, "", created, nullptr)) return false;
     ctx.templateRoot = created.front();
     return runFixups(ctx);
 }

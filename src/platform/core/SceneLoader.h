@@ -6,6 +6,8 @@
 //               "components": [{"type": "ClassName", <field>: <value>, ...}], "children": [...]}
 // Scene file:  {"objects": [<object node>, ...]}
 // Template file: one object node. References inside a template are relative to its root (".").
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,6 +42,11 @@ public:
     static bool loadFile(Scene& scene, const std::string& relativeFile, std::string& error, bool activate = true);
     static bool loadText(Scene& scene, const std::string& text, const std::string& label, std::string& error,
                          bool activate = true);
+    // Starts reading and parsing a scene file on a thread of its own, so that the next loadFile of
+    // it finds the document (or the error) ready. `onSprites`, when set, is called on that thread
+    // with the sprite files that the enabled components of the objects active at the start name,
+    // as soon as they are known: their images can be decoded while the program starts.
+    static void prefetch(const std::string& relativeFile, std::function<void(std::vector<std::string>)> onSprites);
     static bool loadTemplate(const std::string& relativeFile, Template& out, std::string& error);
     // Builds and wakes a copy of `tmpl`; `created`, when given, receives its objects root first.
     static SceneObject* instantiate(Scene& scene, const Template& tmpl, Vec3 position, float rotationDeg,
@@ -48,6 +55,10 @@ public:
     // Builds `tmpl` into `patterns` (a scene that is never woken) with every reference noted.
     static bool buildPattern(Scene& patterns, const Template& tmpl, SpawnPattern& out, std::string& error);
     static void clearTemplateCache();
+
+private:
+    static bool loadDocument(Scene& scene, const std::shared_ptr<const nlohmann::json>& document,
+                             const std::string& label, std::string& error, bool activate);
 };
 
 }  // namespace plat

@@ -84,6 +84,7 @@ void Renderer::clearCaches() {
     textLru_.clear();
     textIndex_.clear();
     fitCache_.clear();
+    decoder_->clear();
 }
 
 SDL_Texture* Renderer::texture(const std::string& assetPath) {
@@ -100,15 +101,14 @@ SDL_Texture* Renderer::texture(const std::string& assetPath) {
     return tex;
 }
 
-// Scenes name a sprite by its SVG, the source of the art. The art tools rasterise each SVG once
-// into a PNG beside it (tools/art/rasterize.sh), which decodes many times faster than the SVG
-// rasterises; a sprite without its PNG yet is rasterised here, as before.
+// Decoded ahead when the program asked for it (prefetchSprites), else now.
 SDL_Texture* Renderer::loadSprite(const std::string& assetPath) {
-    if (assetPath.ends_with(".svg")) {
-        const std::string png = assetPath.substr(0, assetPath.size() - 4) + ".png";
-        if (SDL_Texture* tex = IMG_LoadTexture(sdl_, SceneLoader::assetPath(png).c_str())) return tex;
-    }
-    return IMG_LoadTexture(sdl_, SceneLoader::assetPath(assetPath).c_str());
+    SDL_Surface* image = decoder_->take(assetPath);
+    if (!image) image = SpriteDecoder::decode(assetPath);
+    if (!image) return nullptr;
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl_, image);
+    SDL_FreeSurface(image);
+    return tex;
 }
 
 const Renderer::TextEntry* Renderer::textTexture(const std::string& text, int px, bool bold, SDL_Color color,

@@ -3,6 +3,7 @@
 // the main camera, then the interface on top in hierarchy order.
 #include <cstddef>
 #include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -11,6 +12,7 @@
 
 #include "platform/text/FontSet.h"
 #include "platform/core/Math.h"
+#include "platform/render/SpriteDecoder.h"
 
 namespace plat {
 
@@ -59,6 +61,9 @@ public:
     FontSet& fonts() { return fonts_; }
     // Drops loaded sprites and text (a scene change, or art changed on disk).
     void clearCaches();
+    // Decodes sprite images ahead of their first draw, on threads of their own; callable before
+    // init and from any thread (the decoder outlives the renderer while a caller holds it).
+    const std::shared_ptr<SpriteDecoder>& spriteDecoder() const { return decoder_; }
     size_t cachedTextCount() const { return textLru_.size(); }
 
     static constexpr size_t kTextCacheLimit = 256;
@@ -132,6 +137,7 @@ private:
     FontSet fonts_;
     bool fontsOk_ = false;
     std::unordered_map<std::string, SDL_Texture*> textures_;  // null: failed, logged once
+    std::shared_ptr<SpriteDecoder> decoder_ = std::make_shared<SpriteDecoder>();
     std::list<TextEntry> textLru_;                            // most recently used first
     std::unordered_map<std::string, std::list<TextEntry>::iterator> textIndex_;
     std::unordered_map<std::string, int> fitCache_;

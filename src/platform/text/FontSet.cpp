@@ -1,6 +1,7 @@
 #include "platform/text/FontSet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -329,15 +330,31 @@ SDL_Point FontSet::measure(const std::string& utf8, int px, bool bold, int outli
 
 int FontSet::fitSize(const std::string& utf8, int px, bool bold, int outline, float maxW, float maxH, int minPx) {
     minPx = std::max(1, std::min(minPx, px));
-    auto fits = [&](int size) {
-        const SDL_Point m = measure(utf8, size, bold, outline);
-        return static_cast<float>(m.x) <= maxW && static_cast<float>(m.y) <= maxH;
-    };
-    if (fits(px)) return px;
+    auto fits = [&](SDL_Point m) { return static_cast<float>(m.x) <= maxW && static_cast<float>(m.y) <= maxH; };
+    auto fitsAt = [&](int size) { return fits(measure(utf8, size, bold, outline)); };
+    const SDL_Point full = measure(utf8, px, bold, outline);
+    if (fits(full)) return px;
     int lo = minPx, hi = px - 1;  // the answer is in [lo, hi]; lo is taken when nothing fits
+    if (hi < lo) return lo;
+    // Text grows almost in proportion to its size (the outline's padding does not), so the size the
+    // full-size measure points at, or one beside it, is nearly always the answer: two or three
+    // measures instead of a whole search, each of which lays out and measures every glyph.
+    const float pad = 2.0f * static_cast<float>(std::max(outline, 0));
+    const float scale = std::min(full.x > pad ? (maxW - pad) / (static_cast<float>(full.x) - pad) : 1.0f,
+                                 full.y > pad ? (maxH - pad) / (static_cast<float>(full.y) - pad) : 1.0f);
+    const float share = std::isfinite(scale) ? std::clamp(scale, 0.0f, 1.0f) : 0.0f;  // a box may be NaN wide
+    const int guess = std::clamp(static_cast<int>(std::floor(static_cast<float>(px) * share)), lo, hi);
+    if (fitsAt(guess)) {
+        if (guess == hi || !fitsAt(guess + 1)) return guess;
+        lo = guess + 1;
+    } else {
+        hi = guess - 1;
+        if (hi >= lo && fitsAt(hi)) return hi;
+        hi = std::max(lo, hi - 1);
+    }
     while (lo < hi) {
         const int mid = (lo + hi + 1) / 2;
-        if (fits(mid)) lo = mid;
+        if (fitsAt(mid)) lo = mid;
         else hi = mid - 1;
     }
     return lo;

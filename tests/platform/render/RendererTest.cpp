@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -339,6 +340,47 @@ TEST_F(RendererTest, MixedScriptTextUsesBothFontsOnOneLine) {
             black = black || near(at(x, y), {0, 0, 0}, 10);
         }
     EXPECT_TRUE(white && black);
+}
+
+// The size is looked for near where the full-size measure points; whatever the box, it must be the
+// largest size that fits, or the smallest allowed when none does.
+TEST_F(RendererTest, FitSizeIsTheLargestSizeThatFitsTheBoxWhateverLimitsIt) {
+    plat::FontSet& fonts = renderer_.fonts();
+    struct Box {
+        const char* what;
+        std::string text;
+        int px, outline;
+        float w, h;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Box boxes[] = {
+        {"width limits", "A rather long label that cannot fit", 48, 2, 300, 60},
+        {"height limits", "Tall", 64, 0, 1000, 30},
+        {"both, with a thick outline", "Outlined words", 40, 6, 150, 40},
+        {"two lines", "First line\nand a second, longer one", 36, 1, 220, 50},
+        {"Japanese and Latin", "日本語 and more", 40, 2, 120, 40},
+        {"nothing fits", "Far too long for a box this small", 30, 0, 10, 5},
+        {"fits at full size", "OK", 20, 0, 400, 100},
+        {"a box that is not a number", "Label", 30, 0, nan, 40},
+        {"full size is the smallest allowed", "Long label", 6, 0, 5, 5},
+    };
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.what);
+        auto fitsAt = [&](int px) {
+            const SDL_Point m = fonts.measure(b.text, px, false, b.outline);
+            return static_cast<float>(m.x) <= b.w && static_cast<float>(m.y) <= b.h;
+        };
+        const int size = fonts.fitSize(b.text, b.px, false, b.outline, b.w, b.h);
+        ASSERT_GE(size, std::min(6, b.px));
+        ASSERT_LE(size, b.px);
+        int largest = std::min(6, b.px);
+        for (int px = b.px; px > largest; --px)
+            if (fitsAt(px)) {
+                largest = px;
+                break;
+            }
+        EXPECT_EQ(size, largest);
+    }
 }
 
 TEST_F(RendererTest, FitToRectShrinksTextIntoItsElementAndLinesStack) {

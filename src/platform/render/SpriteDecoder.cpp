@@ -1,0 +1,87 @@
+#include "platform/render/SpriteDecoder.h"
+
+#include <algorithm>
+
+#include <SDL_image.h>
+
+#include "platform/core/SceneLoader.h"
+
+namespace plat {
+
+namespace {
+
+// A few threads are enough to decode a scene's sprites while the window opens; more would only
+// compete with the graphics driver's own start-up threads.
+constexpr unsigned kMostThreads = 4;
+
+}  // namespace
+
+SpriteDecoder::~SpriteDecoder() { clear(); }
+
+SDL_Surface* SpriteDecoder::decode(const std::string& assetPath) {
+    if (assetPath.ends_with(".svg")) {
+        const std::string png = assetPath.substr(0, assetPath.size() - 4) + ".png";
+        if (SDL_Surface* s = IMG_Load(SceneLoader::assetPath(png).c_str())) return s;
+    }
+    return IMG_Load(SceneLoader::assetPath(assetPath).c_str());
+}
+
+void SpriteDecoder::start(const std::vector<std::string>& assetPaths) {
+    std::lock_guard lock(mutex_);
+    for (const std::string& path : assetPaths)
+        if (images_.try_emplace(path).second) queue_.push_back(path);
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t wanted = std::min<size_t>({queue_.size(), kMostThreads, cores});
+    for (; working_ < wanted; ++working_) threads_.emplace_back([this] { work(); });
+}
+
+void SpriteDecoder::work() {
+    std::unique_lock lock(mutex_);
+    while (!queue_.empty()) {
+        const std::string path = std::move(queue_.front());
+        queue_.pop_front();
+        const auto it = images_.find(path);
+        if (it == images_.end() || it->second.stage != Stage::Waiting) continue;
+        it->second.stage = Stage::Decoding;
+        lock.unlock();
+        SDL_Surface* surface = decode(path);
+        lock.lock();
+        it->second = {Stage::Done, surface};  // map nodes stay put while other paths come and go
+        decoded_.notify_all();
+    }
+    --working_;
+}
+
+SDL_Surface* SpriteDecoder::take(const std::string& assetPath) {
+    std::unique_lock lock(mutex_);
+    const auto it = images_.find(assetPath);
+    if (it == images_.end()) return nullptr;
+    if (it->second.stage == Stage::Waiting) {
+        images_.erase(it);  // its queue entry is skipped
+        lock.unlock();
+        return decode(assetPath);
+    }
+    decoded_.wait(lock, [&] { return it->second.stage == Stage::Done; });
+    SDL_Surface* surface = it->second.surface;
+    images_.erase(it);
+    return surface;
+}
+
+void SpriteDecoder::clear() {
+    std::unique_lock lock(mutex_);
+    // Until no thread is left: start() may come from another thread while these are joined.
+    while (!threads_.empty()) {
+        queue_.clear();
+        std::vector<std::thread> threads;
+        threads.swap(threads_);
+        lock.unlock();
+        for (std::thread& t : threads) t.join();
+        lock.lock();
+    }
+    queue_.clear();
+    for (auto& [path, image] : images_)
+        if (image.surface) SDL_FreeSurface(image.surface);
+    images_.clear();
+}
+
+}  // namespace plat
