@@ -50,6 +50,8 @@ void SpriteDecoder::work() {
         decoded_.notify_all();
     }
     --working_;
+    lock.unlock();
+    SDL_TLSCleanup();  // SDL's error text of this thread: SDL frees it only for threads it made
 }
 
 SDL_Surface* SpriteDecoder::take(const std::string& assetPath) {

@@ -169,6 +169,7 @@ protected:
 
 TEST_F(RendererTest, SpritesLandWhereTheCameraSaysAndRotateCounterClockwise) {
     // Camera at (2, 1): world (4, 3) is 144 px right and 144 px up of the screen centre.
+    renderer_.spriteDecoder()->start({"red.png", "green.svg"});  // decoded ahead, as at start-up
     sprite("Red", "red.png", {4, 3, 0}, {1, 1});
     auto* bar = sprite("Bar", "white.png", {-2, -2, 0}, {3, 0.2f});
     bar->gameObject()->transform().setRotation(45);
