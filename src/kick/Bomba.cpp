@@ -27,7 +27,7 @@ const std::vector<plat::Collider*>& collidersAround(plat::Scene& scene, plat::Ve
 void Bomba::start() {
     isExpl = false;
     footprint = false;
-    startSequence(startExplosion());
+    fuse_ = startSequence(startExplosion());
 }
 
 plat::Sequence Bomba::startExplosion() {
@@ -74,7 +74,10 @@ void Bomba::onTriggerStay(plat::Collider& other) {
     plat::Log::info("Collision = true;");
 }
 
-void Bomba_Deff::update() { startSequence(startExplosion()); }
+// As the grenade: the fuse is lit again only once none burns, which goes off at the same moment.
+void Bomba_Deff::update() {
+    if (!isSequenceRunning(fuse_)) fuse_ = startSequence(startExplosion());
+}
 
 void Bomba_Deff::Explosion() {
     if (isExpl) return;

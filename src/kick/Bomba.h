@@ -26,6 +26,7 @@ public:
 
 protected:
     plat::Sequence startExplosion();
+    plat::SequenceHandle fuse_;
     virtual void Explosion();
 };
 

@@ -9,7 +9,11 @@
 
 void LImonka::start() { anim = plat::Ref<plat::Animator>(gameObject()->getComponent<plat::Animator>()); }
 
-void LImonka::update() { startSequence(startExplosion()); }
+// Every frame lights the fuse unless one is burning: a fuse lit later would be due later and find
+// the grenade gone off, so one burning fuse goes off at the same moment as a fuse per frame would.
+void LImonka::update() {
+    if (!isSequenceRunning(fuse_)) fuse_ = startSequence(startExplosion());
+}
 
 plat::Sequence LImonka::startExplosion() {
     co_await plat::gameSeconds(timeBtwshots);

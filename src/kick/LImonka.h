@@ -31,6 +31,7 @@ public:
 
 private:
     plat::Sequence startExplosion();
+    plat::SequenceHandle fuse_;
     void Explosion();
     static bool isFragment(const plat::SceneObject& o);
     void throwFragment(plat::Vec3 at);

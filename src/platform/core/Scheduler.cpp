@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <new>
+#include <utility>
 
 #include "platform/core/Component.h"
 #include "platform/core/Time.h"
@@ -74,11 +75,15 @@ SequenceHandle Scheduler::start(Component* owner, Sequence sequence) {
     return {id};
 }
 
-Scheduler::Entry* Scheduler::find(uint64_t id) {
+const Scheduler::Entry* Scheduler::find(uint64_t id) const {
     // Entries are kept in id order.
     auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
                                [](const Entry& e, uint64_t v) { return e.id < v; });
     return it != entries_.end() && it->id == id ? &*it : nullptr;
+}
+
+Scheduler::Entry* Scheduler::find(uint64_t id) {
+    return const_cast<Entry*>(std::as_const(*this).find(id));
 }
 
 void Scheduler::setWait(uint64_t id, WaitKind kind, double seconds) {
@@ -97,29 +102,30 @@ void Scheduler::resumeEntry(size_t index) {
     h.resume();
     resuming_ = wasResuming;
     if (h.done()) {
-        if (Entry* e = find(id)) e->finished = true;
+        if (Entry* e = find(id)) finish(*e);
     }
 }
 
+void Scheduler::finish(Entry& e) {
+    if (e.finished) return;
+    e.finished = true;
+    ++finishedCount_;
+}
+
 void Scheduler::stop(SequenceHandle handle) {
-    if (Entry* e = find(handle.id)) e->finished = true;
+    if (Entry* e = find(handle.id)) finish(*e);
     if (!resuming_) compact();
 }
 
 void Scheduler::stopAllOf(const Component* owner) {
-    bool any = false;
     for (auto& e : entries_)
-        if (e.owner == owner && !e.finished) {
-            e.finished = true;
-            any = true;
-        }
-    if (any && !resuming_) compact();
+        if (e.owner == owner) finish(e);
+    if (!resuming_) compact();
 }
 
 bool Scheduler::isRunning(SequenceHandle handle) const {
-    for (const auto& e : entries_)
-        if (e.id == handle.id) return !e.finished;
-    return false;
+    const Entry* e = find(handle.id);
+    return e && !e->finished;
 }
 
 void Scheduler::resumeDue(int64_t frame, double gameTime, double realTime) {
@@ -132,7 +138,7 @@ void Scheduler::resumeDue(int64_t frame, double gameTime, double realTime) {
         Entry& e = entries_[i];
         if (e.finished || e.startFrame >= frame) continue;
         if (!e.ownerRef) {
-            e.finished = true;
+            finish(e);
             continue;
         }
         bool due = false;
@@ -152,6 +158,10 @@ void Scheduler::resumeDue(int64_t frame, double gameTime, double realTime) {
 }
 
 void Scheduler::compact() {
+    // Starting a sequence compacts too, and a fuse started every frame must not walk every other
+    // sequence each time: nothing to drop, nothing to walk.
+    if (finishedCount_ == 0) return;
+    finishedCount_ = 0;
     auto dead = std::remove_if(entries_.begin(), entries_.end(), [](Entry& e) {
         if (!e.finished) return false;
         e.handle.destroy();
@@ -160,12 +170,10 @@ void Scheduler::compact() {
     entries_.erase(dead, entries_.end());
 }
 
-size_t Scheduler::runningCount() const {
-    return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.finished; }));
-}
+size_t Scheduler::runningCount() const { return entries_.size() - finishedCount_; }
 
 void Scheduler::clear() {
-    for (auto& e : entries_) e.finished = true;
+    for (auto& e : entries_) finish(e);
     compact();
 }
 

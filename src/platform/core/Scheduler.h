@@ -39,10 +39,14 @@ private:
         bool finished;
     };
     Entry* find(uint64_t id);
+    const Entry* find(uint64_t id) const;
     void resumeEntry(size_t index);
+    // Marks an entry finished once; compact() drops it.
+    void finish(Entry& e);
     void compact();
 
     std::vector<Entry> entries_;
+    size_t finishedCount_ = 0;  // finished entries not yet dropped
     uint64_t nextId_ = 1;
     int64_t frame_ = 0;
     double gameTime_ = 0, realTime_ = 0;
