@@ -11,8 +11,9 @@
 #include "platform/core/TypeRegistry.h"
 
 bool Bullets::checkHit(bool payFirst) {
-    const plat::RaycastHit hit = scene()->physics().raycast(transform().position().xy(), transform().right(), distance);
-    if (!hit || hit.collider->gameObject()->tag != "Player") return false;
+    const plat::RaycastHit hit =
+        scene()->physics().raycastTagged("Player", transform().position().xy(), transform().right(), distance);
+    if (!hit) return false;
     auto hurt = [this] {
         if (PlayerKick* target = PlayerKick::instance.get()) target->setHealth(target->Health() - damage);
     };

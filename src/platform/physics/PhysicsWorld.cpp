@@ -258,9 +258,11 @@ void PhysicsWorld::buildCollider(Collider& c) {
     c.host_ = host;
     c.buildShapes(body, scale, offset, angle);
     if (host) applyMass(*host);
+    shapesChanged();
 }
 
 void PhysicsWorld::releaseCollider(Collider& c) {
+    if (!c.fixtures_.empty()) shapesChanged();
     if (c.hostBody_) {
         for (b2Fixture* f : c.fixtures_) c.hostBody_->DestroyFixture(f);
         // Box2D leaves a dynamic body with no fixtures at zero mass, which no force or gravity
@@ -355,6 +357,7 @@ void PhysicsWorld::detach(SceneObject& object) {
             c->host_ = nullptr;
         }
         world_->DestroyBody(rb->body_);
+        shapesChanged();
         rb->body_ = nullptr;
         bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
     }
@@ -408,6 +411,8 @@ void PhysicsWorld::syncTransformsFromBodies() {
 void PhysicsWorld::step(float dt) {
     syncBodiesFromTransforms();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
+    // Nothing asks where the shapes are between the teleports above and the step.
+    shapesChanged();
     syncTransformsFromBodies();
     deliverEvents();
     deliverStays();
@@ -524,6 +529,48 @@ RaycastHit PhysicsWorld::raycast(Vec2 origin, Vec2 direction, float distance, un
     world_->RayCast(&cb, toB2(origin), toB2(end));
     if (cb.hit.collider) cb.hit.distance = cb.fractionHit * distance;
     return cb.hit;
+}
+
+const PhysicsWorld::TaggedBoxes& PhysicsWorld::taggedBoxes(const std::string& tag) const {
+    auto kept = std::find_if(taggedBoxes_.begin(), taggedBoxes_.end(), [&](const TaggedBoxes& b) { return b.tag == tag; });
+    if (kept == taggedBoxes_.end()) kept = taggedBoxes_.insert(taggedBoxes_.end(), TaggedBoxes{tag, 0, {}});
+    TaggedBoxes& found = *kept;
+    if (found.version == shapesVersion_) return found;
+    found.version = shapesVersion_;
+    found.boxes.clear();
+    // Switched-off bodies are out of the world's queries; switching one on counts as a change.
+    for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext()) {
+        if (!b->IsEnabled()) continue;
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            if (colliderOf(f)->gameObject()->tag != tag) continue;
+            const b2Shape* shape = f->GetShape();
+            for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+                b2AABB box;
+                shape->ComputeAABB(&box, b->GetTransform(), child);
+                found.boxes.push_back({fromB2(box.lowerBound), fromB2(box.upperBound)});
+            }
+        }
+    }
+    return found;
+}
+
+RaycastHit PhysicsWorld::raycastTagged(const std::string& tag, Vec2 origin, Vec2 direction, float distance) const {
+    // The segment raycast() walks: only its start when it has no length or no direction. The
+    // margin keeps a hit on a box's very edge, where rounding may put it a hair outside.
+    constexpr float kMargin = 0.01f;
+    const float len = direction.length();
+    const Vec2 end = len > 0 && distance > 0 && std::isfinite(distance) ? origin + direction * (distance / len) : origin;
+    const Vec2 lo{std::min(origin.x, end.x) - kMargin, std::min(origin.y, end.y) - kMargin};
+    const Vec2 hi{std::max(origin.x, end.x) + kMargin, std::max(origin.y, end.y) + kMargin};
+    const std::vector<Box>& boxes = taggedBoxes(tag).boxes;
+    // Not-a-number coordinates fail every comparison and so go on to the full ray, as before.
+    const bool near = std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) {
+        return !(lo.x > b.max.x || hi.x < b.min.x || lo.y > b.max.y || hi.y < b.min.y);
+    });
+    if (!near) return {};
+    const RaycastHit hit = raycast(origin, direction, distance);
+    if (!hit || hit.collider->gameObject()->tag != tag) return {};
+    return hit;
 }
 
 Collider* PhysicsWorld::overlapPoint(Vec2 point, unsigned layerMask) const {

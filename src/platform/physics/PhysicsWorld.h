@@ -5,6 +5,7 @@
 #include <utility>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/physics/Collision.h"
@@ -59,6 +60,14 @@ public:
     void step(float dt);
 
     RaycastHit raycast(Vec2 origin, Vec2 direction, float distance, unsigned layerMask = kAllLayers) const;
+    // The closest hit along the ray, as `raycast` finds it, when its collider's object carries
+    // `tag`; no hit otherwise. A ray that passes nowhere near such a collider is answered from a
+    // box around all of them, without walking the world: many bullets looking for one target
+    // cost little away from it.
+    RaycastHit raycastTagged(const std::string& tag, Vec2 origin, Vec2 direction, float distance) const;
+    // Called whenever a body moves or a shape is built or removed outside a physics step, so that
+    // what is kept about where the shapes are is worked out again.
+    void shapesChanged() { ++shapesVersion_; }
     Collider* overlapPoint(Vec2 point, unsigned layerMask = kAllLayers) const;
     // Fills `out` (cleared first) with every collider overlapping the circle, in a stable order.
     void overlapCircle(Vec2 center, float radius, std::vector<Collider*>& out,
@@ -92,6 +101,17 @@ private:
         Collider* b;
         bool sensor;
     };
+    // The box of each shape of every collider whose object carries `tag`, as the shapes stood at
+    // `version`.
+    struct Box {
+        Vec2 min, max;
+    };
+    struct TaggedBoxes {
+        std::string tag;
+        uint64_t version = 0;
+        std::vector<Box> boxes;
+    };
+    const TaggedBoxes& taggedBoxes(const std::string& tag) const;
     static void forgetJoint(HingeJoint& joint);
     static void forgetSpring(SpringJoint& spring);
     // The static body that joints with no partner hold on to, made when first needed.
@@ -120,6 +140,8 @@ private:
     std::vector<Collider*> staticColliders_;
     b2Body* ground_ = nullptr;
     std::array<uint16_t, 16> layerMasks_;
+    uint64_t shapesVersion_ = 1;
+    mutable std::vector<TaggedBoxes> taggedBoxes_;
 };
 
 }  // namespace plat

@@ -82,6 +82,7 @@ void RigidBody::placeAtTransform() {
     const Transform& t = transform();
     const Vec2 p = t.position().xy();
     body_->SetTransform({p.x, p.y}, t.rotation() * kDeg2Rad);
+    scene()->physics().shapesChanged();
     // And again at the next physics step, so a script that switches the object on and then turns
     // or moves it (or its parent) in the same frame gets the pose it asked for.
     syncedVersion_ = t.version() - 1;
@@ -91,14 +92,20 @@ void RigidBody::onActivationChanged(bool active) {
     if (!body_) return;
     const bool on = active && enabled();
     if (on && !body_->IsEnabled()) placeAtTransform();
-    body_->SetEnabled(on);
+    setBodyEnabled(on);
 }
 
 void RigidBody::onEnabledChanged(bool on) {
     if (!body_) return;
     const bool live = on && gameObject()->activeInHierarchy();
     if (live && !body_->IsEnabled()) placeAtTransform();
-    body_->SetEnabled(live);
+    setBodyEnabled(live);
+}
+
+void RigidBody::setBodyEnabled(bool on) {
+    if (body_->IsEnabled() == on) return;
+    body_->SetEnabled(on);
+    scene()->physics().shapesChanged();
 }
 
 }  // namespace plat

@@ -53,6 +53,7 @@ private:
     // A body switched on starts where its transform is, also when an ancestor moved it while it was
     // off (the pieces of a cut object wait hidden under the flying whole).
     void placeAtTransform();
+    void setBodyEnabled(bool on);
     b2Body* body_ = nullptr;
     unsigned syncedVersion_ = ~0u;
     bool hasRotationTarget_ = false;

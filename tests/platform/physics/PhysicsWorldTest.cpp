@@ -96,6 +96,93 @@ TEST(PhysicsWorld, QueriesFindWhatIsThereAndHonourLayerMasks) {
     EXPECT_FALSE(w.raycast({-3, 0}, {1, 0}, 2));
 }
 
+// A tagged ray answers as the full ray would, then keeps only a hit on the tag: an untagged
+// collider in front still blocks it, and a ray that ends short or passes beside finds nothing.
+TEST(PhysicsWorld, ATaggedRayFindsTheClosestColliderOnlyWhenItCarriesTheTag) {
+    SceneHarness h(R"({"objects": [
+        {"name": "Shield", "position": [0, 0], "components": [{"type": "BoxCollider", "size": [0.2, 1]}]},
+        {"name": "Target", "tag": "Player", "position": [1, 0], "components": [{"type": "CircleCollider", "radius": 0.3}]},
+        {"name": "Far", "tag": "Player", "position": [1, 3], "components": [{"type": "BoxCollider"}]}]})");
+    ASSERT_TRUE(h.loaded()) << h.error();
+    const plat::PhysicsWorld& w = h.scene().physics();
+    struct Ray {
+        plat::Vec2 origin, direction;
+        float distance;
+        const char* found;  // null: no hit
+    };
+    const Ray rays[] = {
+        {{2, 0}, {-1, 0}, 2, "Target"},      // straight at it
+        {{-1, 0}, {1, 0}, 3, nullptr},       // the untagged shield is closer
+        {{2, 0}, {-1, 0}, 0.5f, nullptr},    // ends short
+        {{2, 0.5f}, {-1, 0}, 2, nullptr},    // passes above it
+        {{1, 1}, {0, 1}, 3, "Far"},          // another tagged collider
+        {{1, 0.1f}, {1, 0}, 0, "Target"},    // no length: what is at the start
+        {{1, 3}, {0, 0}, 1, "Far"},          // no direction: the same
+    };
+    for (const Ray& r : rays) {
+        const plat::RaycastHit hit = w.raycastTagged("Player", r.origin, r.direction, r.distance);
+        SCOPED_TRACE(testing::Message() << "from " << r.origin.x << "," << r.origin.y << " towards " << r.direction.x
+                                        << "," << r.direction.y << " for " << r.distance);
+        if (!r.found) {
+            EXPECT_FALSE(hit);
+            continue;
+        }
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit.collider->gameObject()->name, r.found);
+        const plat::RaycastHit full = w.raycast(r.origin, r.direction, r.distance);
+        EXPECT_EQ(full.collider, hit.collider);
+        EXPECT_EQ(full.distance, hit.distance);
+    }
+}
+
+// What a tagged ray keeps about where the tagged shapes are must follow every way they move or
+// appear inside a frame, not only the physics step.
+TEST(PhysicsWorld, ATaggedRaySeesTaggedShapesThatFellMovedOrAppearedSinceItsLastAnswer) {
+    SceneHarness h(R"({"objects": [
+        {"name": "Falling", "tag": "Player", "position": [0, 5], "components": [{"type": "RigidBody"},
+            {"type": "CircleCollider", "radius": 0.3}]},
+        {"name": "Hidden", "tag": "Player", "active": false, "position": [5, 0], "components": [{"type": "RigidBody",
+            "gravityScale": 0}, {"type": "CircleCollider", "radius": 0.3}]},
+        {"name": "Parked", "tag": "Player", "position": [0, -5], "components": [{"type": "RigidBody",
+            "gravityScale": 0, "enabled": false}, {"type": "CircleCollider", "radius": 0.3}]},
+        {"name": "Late", "tag": "Player", "position": [-5, 0], "components": [{"type": "CircleCollider", "radius": 0.3,
+            "enabled": false}]}]})");
+    ASSERT_TRUE(h.loaded()) << h.error();
+    const plat::PhysicsWorld& w = h.scene().physics();
+    auto finds = [&](plat::Vec2 at) {
+        const plat::RaycastHit hit = w.raycastTagged("Player", at + plat::Vec2(0, 1), {0, -1}, 1.2f);
+        return hit ? hit.collider->gameObject()->name : std::string("nothing");
+    };
+    EXPECT_EQ(finds({0, 5}), "Falling");
+    h.runFor(0.5);
+    const plat::Vec2 fallen = h.object("Falling")->getComponent<plat::RigidBody>()->position();
+    ASSERT_LT(fallen.y, 4.5f);
+    EXPECT_EQ(finds({0, 5}), "nothing");
+    EXPECT_EQ(finds(fallen), "Falling");
+
+    EXPECT_EQ(finds({5, 0}), "nothing");
+    plat::SceneObject* hidden = h.object("Hidden");
+    hidden->transform().setPosition({6, 0, 0});
+    hidden->setActive(true);
+    EXPECT_EQ(finds({5, 0}), "nothing");
+    EXPECT_EQ(finds({6, 0}), "Hidden");
+    hidden->setActive(false);
+    EXPECT_EQ(finds({6, 0}), "nothing");
+
+    // A body switched off and on by itself keeps its collider all along.
+    EXPECT_EQ(finds({0, -5}), "nothing");
+    h.object("Parked")->transform().setPosition({1, -5, 0});
+    h.get<plat::RigidBody>("Parked")->setEnabled(true);
+    EXPECT_EQ(finds({1, -5}), "Parked");
+    EXPECT_EQ(finds({0, -5}), "nothing");
+
+    EXPECT_EQ(finds({-5, 0}), "nothing");
+    h.get<plat::CircleCollider>("Late")->setEnabled(true);
+    EXPECT_EQ(finds({-5, 0}), "Late");
+    h.get<plat::CircleCollider>("Late")->setEnabled(false);
+    EXPECT_EQ(finds({-5, 0}), "nothing");
+}
+
 TEST(PhysicsWorld, AHingeSwitchedOffLetsGoAndSwitchedOnHoldsAgain) {
     SceneHarness h(R"({"objects": [
         {"name": "Weight", "position": [0, 5], "components": [{"type": "RigidBody"}, {"type": "BoxCollider", "size": [0.5, 0.5]},
