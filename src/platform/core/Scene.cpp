@@ -94,7 +94,7 @@ void Scene::physicsStep(float dt) {
     const size_t count = scripts_.size();
     for (size_t i = 0; i < count; ++i) {
         Script* s = scripts_[i];
-        if (s && s->started_ && s->isActiveAndEnabled()) s->fixedUpdate();
+        if (s && (s->frameHooks() & Script::kFixedUpdate) && s->started_ && s->isActiveAndEnabled()) s->fixedUpdate();
     }
     physics_->step(dt);
 }
@@ -103,7 +103,7 @@ void Scene::update() {
     const size_t count = scripts_.size();
     for (size_t i = 0; i < count; ++i) {
         Script* s = scripts_[i];
-        if (s && s->started_ && s->isActiveAndEnabled()) s->update();
+        if (s && (s->frameHooks() & Script::kUpdate) && s->started_ && s->isActiveAndEnabled()) s->update();
     }
 }
 

@@ -18,7 +18,7 @@ Script& Script::operator=(const Script& other) {
     awoken_ = other.awoken_;
     started_ = other.started_;
     stayHooks_ = other.stayHooks_;
-    ++scriptPopulation;
+    frameHooks_ = other.frameHooks_;
     return *this;
 }
 

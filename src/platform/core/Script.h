@@ -15,7 +15,8 @@ class Collider;
 class Script : public Component {
 public:
     Script();
-    // A pooled script reset from its template's pattern: to every cache of who listens, a new script.
+    // A pooled script reset from its template's pattern. It is of the same class as before, on the
+    // same object: what listens for stays is unchanged, and the copy's colliders forget it anyway.
     Script& operator=(const Script& other);
     ~Script() override;
 
@@ -61,6 +62,18 @@ public:
     // Set when the script is made from its type's table; a script made some other way keeps
     // hearing every stay.
     void listenForStays(uint8_t hooks) { stayHooks_ = hooks; }
+
+    // Likewise for the hooks of every frame and every physics step: the scene skips, before it
+    // asks whether a script is switched on, the scripts whose class has no such hook.
+    enum FrameHook : uint8_t { kUpdate = 1, kFixedUpdate = 2 };
+    uint8_t frameHooks() const { return frameHooks_; }
+    template <typename T>
+    static constexpr uint8_t frameHooksOf() {
+        const bool update = !std::is_same_v<decltype(&T::update), void (Script::*)()>;
+        const bool fixedUpdate = !std::is_same_v<decltype(&T::fixedUpdate), void (Script::*)()>;
+        return static_cast<uint8_t>((update ? kUpdate : 0) | (fixedUpdate ? kFixedUpdate : 0));
+    }
+    void listenForFrames(uint8_t hooks) { frameHooks_ = hooks; }
     // Changes whenever a script is made or destroyed, so caches of who listens can tell they are stale.
     static uint32_t populationVersion();
 
@@ -73,6 +86,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     uint8_t stayHooks_ = kTriggerStay | kCollisionStay;
+    uint8_t frameHooks_ = kUpdate | kFixedUpdate;
 };
 
 }  // namespace plat

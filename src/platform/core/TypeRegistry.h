@@ -134,7 +134,10 @@ bool registerType(const char* name, void (*describe)(TypeBuilder<T>&)) {
     info.name = name;
     info.create = [] {
         auto made = std::make_unique<T>();
-        if constexpr (std::is_base_of_v<Script, T>) made->listenForStays(Script::stayHooksOf<T>());
+        if constexpr (std::is_base_of_v<Script, T>) {
+            made->listenForStays(Script::stayHooksOf<T>());
+            made->listenForFrames(Script::frameHooksOf<T>());
+        }
         return made;
     };
     if constexpr (std::is_copy_assignable_v<T>)

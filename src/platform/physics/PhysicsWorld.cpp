@@ -365,11 +365,17 @@ void PhysicsWorld::detach(SceneObject& object) {
 
 void PhysicsWorld::syncBodiesFromTransforms() {
     for (RigidBody* rb : bodies_) {
-        b2Body* body = rb->body_;
-        if (!body->IsEnabled()) continue;
+        // Most bodies need nothing: that is told from the rigid body and its transform alone,
+        // before the Box2D body (one more cache miss per body) is looked at.
         const Transform& t = rb->transform();
         const bool moved = t.version() != rb->syncedVersion_;
-        if (moved || rb->isKinematic()) {
+        // A kinematic body follows its transform also where an ancestor carried it; one without a
+        // parent was written from its body after the last step, and differs only when moved since.
+        const bool follows = moved || (rb->isKinematic() && t.parent());
+        if (!follows && !rb->hasRotationTarget_) continue;
+        b2Body* body = rb->body_;
+        if (!body->IsEnabled()) continue;
+        if (follows) {
             const Vec2 p = t.position().xy();
             const float a = t.rotation() * kDeg2Rad;
             const b2Vec2 bp = body->GetPosition();
@@ -399,10 +405,20 @@ void PhysicsWorld::syncTransformsFromBodies() {
         b2Body* body = rb->body_;
         if (!body->IsEnabled() || body->GetType() == b2_staticBody) continue;
         Transform& t = rb->transform();
-        if (body->IsAwake() || t.version() != rb->syncedVersion_) {
+        const bool moved = t.version() != rb->syncedVersion_;
+        if (body->IsAwake() || moved) {
             const b2Vec2 p = body->GetPosition();
-            t.setPosition({p.x, p.y, t.position().z});
-            t.setRotation(body->GetAngle() * kRad2Deg);
+            const float angle = body->GetAngle();
+            // A root already reads the pose last written from its body when neither moved since
+            // (a weapon held still by its script); one under a parent moves with the parent.
+            const bool unchanged = !moved && !t.parent() && p.x == rb->syncedPose_.x && p.y == rb->syncedPose_.y &&
+                                   angle == rb->syncedAngle_;
+            if (!unchanged) {
+                t.setPosition({p.x, p.y, t.position().z});
+                t.setRotation(angle * kRad2Deg);
+                rb->syncedPose_ = {p.x, p.y};
+                rb->syncedAngle_ = angle;
+            }
         }
         rb->syncedVersion_ = t.version();
     }

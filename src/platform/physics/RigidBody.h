@@ -2,6 +2,7 @@
 // A rigid body of the physics world. "kinematic" bodies move only by their velocity or by scripts
 // writing their transform, push dynamic bodies without being pushed, and (unlike raw Box2D
 // kinematic bodies) still report triggers against static colliders such as walls.
+#include <limits>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -56,6 +57,9 @@ private:
     void setBodyEnabled(bool on);
     b2Body* body_ = nullptr;
     unsigned syncedVersion_ = ~0u;
+    // The body's pose as last written to the transform; NaN until the first write.
+    Vec2 syncedPose_{std::numeric_limits<float>::quiet_NaN(), 0};
+    float syncedAngle_ = 0;
     bool hasRotationTarget_ = false;
     float rotationTarget_ = 0;
 };
