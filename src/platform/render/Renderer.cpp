@@ -65,6 +65,11 @@ bool Renderer::init(SDL_Renderer* r) {
     // The logical screen has the output's shape (Screen::fitWindow), so this scales without bars.
     SDL_RenderSetLogicalSize(r, Screen::width(), Screen::height());
     SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    // The software renderer has no draw calls to save, and draws a turned copy more smoothly than
+    // turned triangles: there every sprite is its own copy.
+    SDL_RendererInfo info{};
+    const bool software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    batch_.begin(r, !software);
     fontsOk_ = fonts_.init();
     return true;
 }
@@ -76,9 +81,13 @@ void Renderer::shutdown() {
 }
 
 void Renderer::clearCaches() {
-    for (auto& [path, tex] : textures_)
-        if (tex) SDL_DestroyTexture(tex);
-    textures_.clear();
+    for (auto& [path, img] : images_)
+        if (img.ownTexture && img.texture) SDL_DestroyTexture(img.texture);
+    images_.clear();
+    for (SDL_Texture* page : pages_)
+        if (page) SDL_DestroyTexture(page);
+    pages_.clear();
+    pageTried_.clear();
     for (TextEntry& e : textLru_)
         if (e.texture) SDL_DestroyTexture(e.texture);
     textLru_.clear();
@@ -87,18 +96,60 @@ void Renderer::clearCaches() {
     decoder_->clear();
 }
 
-SDL_Texture* Renderer::texture(const std::string& assetPath) {
+namespace {
+
+void smoothBlended(SDL_Texture* tex) {
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+}
+
+}  // namespace
+
+const Renderer::SpriteImage* Renderer::image(const std::string& assetPath) {
     if (assetPath.empty()) return nullptr;
-    if (auto it = textures_.find(assetPath); it != textures_.end()) return it->second;
-    SDL_Texture* tex = loadSprite(assetPath);
-    if (tex) {
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    } else {
-        Log::warnf("renderer: cannot load sprite \"{}\": {}", assetPath, IMG_GetError());
+    if (auto it = images_.find(assetPath); it != images_.end()) return it->second.texture ? &it->second : nullptr;
+    SpriteImage img = fromAtlas(assetPath);
+    if (!img.texture) {
+        if ((img.texture = loadSprite(assetPath))) {
+            smoothBlended(img.texture);
+            int w = 0, h = 0;
+            SDL_QueryTexture(img.texture, nullptr, nullptr, &w, &h);
+            img = {img.texture, {0, 0, w, h}, static_cast<float>(std::max(w, 1)), static_cast<float>(std::max(h, 1)), true};
+        } else {
+            Log::warnf("renderer: cannot load sprite \"{}\": {}", assetPath, IMG_GetError());
+        }
     }
-    textures_.emplace(assetPath, tex);
-    return tex;
+    const auto placed = images_.emplace(assetPath, img).first;
+    return img.texture ? &placed->second : nullptr;
+}
+
+// The art tools pack most sprites into a few pages (tools/art/rasterize.sh): what a scene draws
+// then comes from one or two textures, and consecutive sprites of a page go out in one draw call.
+// A sprite the index does not have, or whose page cannot be read, comes from its own file.
+Renderer::SpriteImage Renderer::fromAtlas(const std::string& assetPath) {
+    const SpriteAtlas& atlas = decoder_->atlas();
+    const SpriteAtlas::Placement* placement = atlas.find(assetPath);
+    if (!placement) return {};
+    if (pages_.size() != atlas.pages().size()) {
+        pages_.assign(atlas.pages().size(), nullptr);
+        pageTried_.assign(atlas.pages().size(), false);
+    }
+    const auto page = static_cast<size_t>(placement->page);
+    if (!pageTried_[page]) {
+        pageTried_[page] = true;
+        pages_[page] = loadSprite(atlas.pages()[page]);
+        if (pages_[page]) smoothBlended(pages_[page]);
+        else Log::warnf("renderer: cannot load atlas page \"{}\": {}", atlas.pages()[page], IMG_GetError());
+    }
+    SDL_Texture* tex = pages_[page];
+    int w = 0, h = 0;
+    if (!tex || SDL_QueryTexture(tex, nullptr, nullptr, &w, &h) != 0) return {};
+    const SDL_Rect& r = placement->rect;
+    if (r.x + r.w > w || r.y + r.h > h) {
+        Log::warnf("renderer: sprite \"{}\" lies outside its atlas page; drawn from its own file", assetPath);
+        return {};
+    }
+    return {tex, r, static_cast<float>(w), static_cast<float>(h), false};
 }
 
 // Decoded ahead when the program asked for it (prefetchSprites), else now.
@@ -169,8 +220,7 @@ void Renderer::draw(Scene& scene) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(sdl_);
-    stats_ = {};
-    lastTexture_ = nullptr;
+    batch_.resetStats();
 
     if (cam) {
         items_.clear();
@@ -178,18 +228,22 @@ void Renderer::draw(Scene& scene) {
             if (!o.activeInHierarchy()) return;
             for (const auto& c : o.components()) {
                 if (!c->enabled()) continue;
-                if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) items_.push_back({sr->sortingOrder, sr, nullptr});
-                else if (auto* tr = dynamic_cast<TrailRenderer*>(c.get())) items_.push_back({tr->sortingOrder, nullptr, nullptr, tr});
-                else if (auto* lr = dynamic_cast<LineRenderer*>(c.get())) items_.push_back({lr->sortingOrder, nullptr, nullptr, nullptr, lr});
-                else if (auto* mr = dynamic_cast<MeshRenderer*>(c.get())) items_.push_back({mr->sortingOrder, nullptr, nullptr, nullptr, nullptr, mr});
+                if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) items_.push_back({sr->sortingOrder, 0, sr, nullptr});
+                else if (auto* tr = dynamic_cast<TrailRenderer*>(c.get())) items_.push_back({tr->sortingOrder, 0, nullptr, nullptr, tr});
+                else if (auto* lr = dynamic_cast<LineRenderer*>(c.get())) items_.push_back({lr->sortingOrder, 0, nullptr, nullptr, nullptr, lr});
+                else if (auto* mr = dynamic_cast<MeshRenderer*>(c.get())) items_.push_back({mr->sortingOrder, 0, nullptr, nullptr, nullptr, nullptr, mr});
                 else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get()))
                     // A particle system on an interface element is drawn with the interface.
                     if (!ps->particles().empty() && !o.getComponent<RectTransform>())
-                        items_.push_back({ps->sortingOrder, nullptr, ps, nullptr});
+                        items_.push_back({ps->sortingOrder, 0, nullptr, ps, nullptr});
             }
         });
-        std::stable_sort(items_.begin(), items_.end(),
-                         [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+        // Equal orders keep the scene's order. A stable sort would take a buffer from the heap every
+        // frame; the place in the scene as the second key gives the same order in place.
+        for (size_t i = 0; i < items_.size(); ++i) items_[i].seq = static_cast<int>(i);
+        std::sort(items_.begin(), items_.end(), [](const WorldItem& a, const WorldItem& b) {
+            return a.order != b.order ? a.order < b.order : a.seq < b.seq;
+        });
         for (const WorldItem& it : items_) {
             if (it.sprite) drawSprite(*it.sprite, *cam);
             else if (it.trail) drawTrail(*it.trail, *cam);
@@ -200,12 +254,34 @@ void Renderer::draw(Scene& scene) {
     }
 
     for (SceneObject* root : scene.roots()) drawInterface(*root);
+    batch_.flush();
 }
 
 void Renderer::countDraw(SDL_Texture* tex) {
-    if (stats_.drawCalls == 0 || tex != lastTexture_) ++stats_.textureSwitches;
-    ++stats_.drawCalls;
-    lastTexture_ = tex;
+    batch_.flush();
+    batch_.count(tex);
+}
+
+void Renderer::drawQuad(const SpriteImage& img, const SDL_FRect& dst, float degrees, int flip, SDL_Color color) {
+    if (!batch_.merges()) {
+        countDraw(img.texture);
+        SDL_SetTextureColorMod(img.texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(img.texture, color.a);
+        SDL_RenderCopyExF(sdl_, img.texture, &img.src, &dst, degrees, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    // The corners SDL would turn a copy to: about the centre, clockwise on a y-down screen.
+    const float rad = degrees * kDeg2Rad, cs = std::cos(rad), sn = std::sin(rad);
+    const float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f, hw = dst.w * 0.5f, hh = dst.h * 0.5f;
+    const float hx[4] = {-hw, hw, hw, -hw}, hy[4] = {-hh, -hh, hh, hh};
+    SDL_FPoint corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = {cx + hx[i] * cs - hy[i] * sn, cy + hx[i] * sn + hy[i] * cs};
+    float u0 = static_cast<float>(img.src.x) / img.textureW, u1 = static_cast<float>(img.src.x + img.src.w) / img.textureW;
+    float v0 = static_cast<float>(img.src.y) / img.textureH, v1 = static_cast<float>(img.src.y + img.src.h) / img.textureH;
+    if (flip & SDL_FLIP_HORIZONTAL) std::swap(u0, u1);
+    if (flip & SDL_FLIP_VERTICAL) std::swap(v0, v1);
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+    batch_.addQuad(img.texture, corners, uv, color);
 }
 
 void Renderer::drawSprite(SpriteRenderer& sr, const Camera& cam) {
@@ -213,8 +289,8 @@ void Renderer::drawSprite(SpriteRenderer& sr, const Camera& cam) {
         drawScriptSprite(sr, *own, cam);
         return;
     }
-    SDL_Texture* tex = texture(sr.sprite.path);
-    if (!tex) return;
+    const SpriteImage* img = image(sr.sprite.path);
+    if (!img) return;
     const Transform& t = sr.gameObject()->transform();
     const Vec3 scale = t.lossyScale();
     const float ppu = cam.pixelsPerUnit();
@@ -230,10 +306,7 @@ void Renderer::drawSprite(SpriteRenderer& sr, const Camera& cam) {
     const SDL_Color c = toSdl(m ? Color{sr.color.r * m->color.r, sr.color.g * m->color.g, sr.color.b * m->color.b,
                                         sr.color.a * m->color.a}
                                 : sr.color);
-    SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(tex, c.a);
-    countDraw(tex);
-    SDL_RenderCopyExF(sdl_, tex, nullptr, &dst, -(t.rotation() + sr.angle), nullptr, static_cast<SDL_RendererFlip>(flip));
+    drawQuad(*img, dst, -(t.rotation() + sr.angle), flip, c);
     if (m && m->outlineWidth > 0 && m->outlineColor.a > 0) {
         const float r = -(t.rotation() + sr.angle) * kDeg2Rad, cs = std::cos(r), sn = std::sin(r);
         SDL_FPoint corners[4];
@@ -258,17 +331,13 @@ void Renderer::drawScriptSprite(const SpriteRenderer& sr, const Sprite& sprite, 
     const SDL_Color c = toSdl(m ? Color{sr.color.r * m->color.r, sr.color.g * m->color.g, sr.color.b * m->color.b,
                                         sr.color.a * m->color.a}
                                 : sr.color);
-    SDL_Vertex quad[4];
     SDL_FPoint corners[4];
     for (int i = 0; i < 4; ++i) {
         const Vec2 w = t.transformPoint({local[i].x * (sr.flipX ? -1.0f : 1.0f), local[i].y});
         const Vec3 s = cam.worldToScreen({w.x, w.y, 0});
         corners[i] = {s.x, static_cast<float>(Screen::height()) - s.y};
-        quad[i] = {corners[i], c, uv[i]};
     }
-    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    countDraw(tex);
-    SDL_RenderGeometry(sdl_, tex, quad, 4, kQuad, 6);
+    batch_.addQuad(tex, corners, uv, c);
     if (m && m->outlineWidth > 0 && m->outlineColor.a > 0) drawOutline(corners, m->outlineWidth, m->outlineColor);
 }
 
@@ -287,9 +356,8 @@ void Renderer::drawMesh(const MeshRenderer& mr, const Camera& cam) {
         const Vec3 s = cam.worldToScreen({w.x, w.y, 0});
         verts_.push_back({{s.x, static_cast<float>(Screen::height()) - s.y}, c, {mesh.uv[i].x, 1 - mesh.uv[i].y}});
     }
-    countDraw(tex);
-    SDL_RenderGeometry(sdl_, tex, verts_.data(), static_cast<int>(verts_.size()), mesh.triangles.data(),
-                       static_cast<int>(mesh.triangles.size()));
+    batch_.add(tex, verts_.data(), static_cast<int>(verts_.size()), mesh.triangles.data(),
+               static_cast<int>(mesh.triangles.size()));
     if (m->outlineWidth > 0 && m->outlineColor.a > 0 && !verts_.empty()) {
         float x0 = verts_[0].position.x, x1 = x0, y0 = verts_[0].position.y, y1 = y0;
         for (const SDL_Vertex& v : verts_) {
@@ -325,8 +393,7 @@ void Renderer::drawOutline(const SDL_FPoint (&corners)[4], float width, Color co
         const int a = i * 2, b = ((i + 1) % 4) * 2;
         for (int k : {a, a + 1, b + 1, a, b + 1, b}) idx[n++] = k;
     }
-    countDraw(nullptr);
-    SDL_RenderGeometry(sdl_, nullptr, band, 8, idx, n);
+    batch_.add(nullptr, band, 8, idx, n);
 }
 
 void Renderer::drawLine(const LineRenderer& line, const Camera& cam) {
@@ -335,15 +402,19 @@ void Renderer::drawLine(const LineRenderer& line, const Camera& cam) {
     const SDL_Color c = toSdl(line.color);
     verts_.clear();
     for (Vec2 p : lineTriangles_) verts_.push_back({{p.x, p.y}, c, {0, 0}});
-    countDraw(nullptr);
-    SDL_RenderGeometry(sdl_, nullptr, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+    batch_.add(nullptr, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
 }
 
 void Renderer::drawParticles(const ParticleSystem& ps, const Camera* cam, Vec2 canvasOffset) {
-    SDL_Texture* tex = texture(ps.sprite.path);
-    if (tex) {
-        SDL_SetTextureColorMod(tex, 255, 255, 255);
-        SDL_SetTextureAlphaMod(tex, 255);
+    const SpriteImage* img = image(ps.sprite.path);
+    SDL_Texture* tex = img ? img->texture : nullptr;
+    // The sprite's rectangle of its texture (all of it, or its place on an atlas page).
+    float u0 = 0, v0 = 0, du = 1, dv = 1;
+    if (img) {
+        u0 = static_cast<float>(img->src.x) / img->textureW;
+        v0 = static_cast<float>(img->src.y) / img->textureH;
+        du = static_cast<float>(img->src.w) / img->textureW;
+        dv = static_cast<float>(img->src.h) / img->textureH;
     }
     verts_.clear();
     indices_.clear();
@@ -361,14 +432,12 @@ void Renderer::drawParticles(const ParticleSystem& ps, const Camera* cam, Vec2 c
             const Vec2 local = Vec2(kCorner[k][0] * half, kCorner[k][1] * half).rotated(p.rotation);
             const Vec2 at = p.position + local;
             const Vec2 sp = cam ? cam->worldToScreen(Vec3(at.x, at.y)).xy() : at + canvasOffset;
-            verts_.push_back({{sp.x, H - sp.y}, c, {kUv[k][0], kUv[k][1]}});
+            verts_.push_back({{sp.x, H - sp.y}, c, {u0 + kUv[k][0] * du, v0 + kUv[k][1] * dv}});
         }
         for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
     }
     if (indices_.empty()) return;
-    countDraw(tex);
-    SDL_RenderGeometry(sdl_, tex, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    batch_.add(tex, verts_.data(), static_cast<int>(verts_.size()), indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void Renderer::drawTrail(const TrailRenderer& trail, const Camera& cam) {
@@ -397,9 +466,7 @@ void Renderer::drawTrail(const TrailRenderer& trail, const Camera& cam) {
         for (int k : {b - 2, b - 1, b, b - 1, b + 1, b}) indices_.push_back(k);
     }
     if (indices_.empty()) return;
-    countDraw(nullptr);
-    SDL_RenderGeometry(sdl_, nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    batch_.add(nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void Renderer::drawInterface(SceneObject& object) {
@@ -436,11 +503,13 @@ void Renderer::pushClip(const Rect& r) {
     const int left = toPixel(std::floor(r.x)), top = toPixel(std::floor(r.y));
     SDL_Rect clip{left, top, toPixel(std::ceil(r.x + r.w)) - left, toPixel(std::ceil(r.y + r.h)) - top};
     if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &clip, &clip)) clip = {clip.x, clip.y, 0, 0};
+    batch_.flush();
     clips_.push_back(clip);
     SDL_RenderSetClipRect(sdl_, &clips_.back());
 }
 
 void Renderer::popClip() {
+    batch_.flush();
     clips_.pop_back();
     SDL_RenderSetClipRect(sdl_, clips_.empty() ? nullptr : &clips_.back());
 }
@@ -476,14 +545,8 @@ void Renderer::drawElements(SceneObject& object, float ownDegrees) {
                   r.h * kPressedScale};
         }
         if (!img->sprite.empty()) {
-            if (SDL_Texture* tex = texture(img->sprite.path)) {
-                const SDL_Color sc = toSdl(c);
-                SDL_SetTextureColorMod(tex, sc.r, sc.g, sc.b);
-                SDL_SetTextureAlphaMod(tex, sc.a);
-                const SDL_FRect dst{ir.x, ir.y, ir.w, ir.h};
-                countDraw(tex);
-                SDL_RenderCopyExF(sdl_, tex, nullptr, &dst, degrees, nullptr, SDL_FLIP_NONE);
-            }
+            if (const SpriteImage* picture = image(img->sprite.path))
+                drawQuad(*picture, {ir.x, ir.y, ir.w, ir.h}, degrees, SDL_FLIP_NONE, toSdl(c));
         } else {
             fillRounded(ir, img->cornerRadius, c);
         }
@@ -583,24 +646,17 @@ void Renderer::fillRounded(const Rect& r, float radius, Color color) {
         const int in0 = 1 + 2 * i, out0 = in0 + 1, in1 = 1 + 2 * j, out1 = in1 + 1;
         for (int k : {0, in0, in1, in0, out0, out1, in0, out1, in1}) indices_.push_back(k);
     }
-    countDraw(nullptr);
-    SDL_RenderGeometry(sdl_, nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    batch_.add(nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void Renderer::drawInterfaceLayer(Scene& scene) {
     if (!sdl_) return;
     for (SceneObject* root : scene.roots()) drawInterface(*root);
+    batch_.flush();
 }
 
 void Renderer::drawImage(const std::string& assetPath, const Rect& r) {
-    SDL_Texture* tex = texture(assetPath);
-    if (!tex) return;
-    SDL_SetTextureColorMod(tex, 255, 255, 255);
-    SDL_SetTextureAlphaMod(tex, 255);
-    const SDL_FRect dst{r.x, r.y, r.w, r.h};
-    countDraw(tex);
-    SDL_RenderCopyF(sdl_, tex, nullptr, &dst);
+    if (const SpriteImage* img = image(assetPath)) drawQuad(*img, {r.x, r.y, r.w, r.h}, 0, SDL_FLIP_NONE, {255, 255, 255, 255});
 }
 
 namespace {
@@ -611,6 +667,17 @@ const Color kNoticeRed{0.72f, 0.16f, 0.18f, 0.96f};
 const Color kAdDim{0.05f, 0.06f, 0.14f, 0.78f};
 const Color kAdGold{1.0f, 0.79f, 0.2f, 1};
 const std::string kAdTitle = "RAGROOM";
+// Sprite names made once: a name built from a literal on every frame of an ad would take the heap.
+const std::string kBannerSprite = "sprites/ads/banner.svg";
+const std::string kCoinSprite = "sprites/ui/coin.svg";
+const std::string kPlayButtonSprite = "sprites/ui/button_green.svg";
+const std::string kCardSprite = "sprites/ads/card.svg";
+const std::string kRocketSprite = "sprites/weapons/rocket.svg";
+const std::string kBombSprite = "sprites/weapons/bomb.svg";
+const std::string kCloseSprite = "sprites/ads/close.svg";
+const std::string kBadgeSprite = "sprites/ads/badge.svg";
+const std::string kAdCast[] = {"sprites/chars/boxer/preview.svg", "sprites/chars/ninja/preview.svg",
+                               "sprites/chars/robot/preview.svg"};
 
 // A rect of `w` x `h` centred on `c`'s middle, shifted by (dx, dy) in SDL pixels.
 Rect centred(const Rect& c, float w, float h, float dx = 0, float dy = 0) {
@@ -624,6 +691,7 @@ void Renderer::drawAds(const AdsManager& ads) {
     const AdsCopy& copy = AdsCopy::forLanguage(ads.language());
     for (const auto& view : ads.visibleBanners()) drawAdBanner(*view, copy);
     if (ads.showing() != AdKind::None) drawAdCard(ads, copy);
+    batch_.flush();
 }
 
 void Renderer::drawSaveNotice(const std::string& line, const AdsManager* ads) {
@@ -637,6 +705,7 @@ void Renderer::drawSaveNotice(const std::string& line, const AdsManager* ads) {
     fillRounded(r, 12, kAdInk);
     fillRounded({r.x + 3, r.y + 3, r.w - 6, r.h - 6}, 9, kNoticeRed);
     drawText({r.x + 14, r.y, r.w - 28, r.h}, line, 18, true, kAdWhite, 0, kAdInk, TextAlign::Center, true);
+    batch_.flush();
 }
 
 Rect Renderer::drawAdPill(Rect r, const std::string& label, int px) {
@@ -651,12 +720,12 @@ Rect Renderer::drawAdPill(Rect r, const std::string& label, int px) {
 
 void Renderer::drawAdBanner(const AdsBannerView& view, const AdsCopy& copy) {
     const Rect r = toSdlRect(AdsOverlayLayout::banner(view));
-    drawImage("sprites/ads/banner.svg", r);
+    drawImage(kBannerSprite, r);
     const Rect pill = drawAdPill({r.x + 12, r.y + (r.h - 28) * 0.5f - 1, 44, 28}, copy.adLabel, 15);
     const Rect coin{pill.x + pill.w + 8, r.y + (r.h - 36) * 0.5f - 1, 36, 36};
-    drawImage("sprites/ui/coin.svg", coin);
+    drawImage(kCoinSprite, coin);
     const Rect play{r.x + r.w - 104, r.y + (r.h - 38) * 0.5f - 1, 92, 38};
-    drawImage("sprites/ui/button_green.svg", play);
+    drawImage(kPlayButtonSprite, play);
     drawText({play.x + 6, play.y, play.w - 12, play.h * 0.85f}, copy.play, 17, true, kAdWhite, 2, kAdInk, TextAlign::Center,
              true);
     const float lineX = coin.x + coin.w + 10;
@@ -667,21 +736,19 @@ void Renderer::drawAdBanner(const AdsBannerView& view, const AdsCopy& copy) {
 void Renderer::drawAdCard(const AdsManager& ads, const AdsCopy& copy) {
     fillRounded({0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}, 0, kAdDim);
     const Rect card = toSdlRect(AdsOverlayLayout::card());
-    drawImage("sprites/ads/card.svg", card);
+    drawImage(kCardSprite, card);
     // The house ad's cast stands on the card's meadow and bobs a little, in real time.
     const float t = static_cast<float>(Time::realtimeSinceStartup());
-    const char* cast[] = {"sprites/chars/boxer/preview.svg", "sprites/chars/ninja/preview.svg",
-                          "sprites/chars/robot/preview.svg"};
     for (int i = 0; i < 3; ++i) {
         const float bob = std::sin(t * 3.0f + static_cast<float>(i) * 2.1f) * 5.0f;
-        drawImage(cast[i], {card.x + card.w * (0.3f + 0.2f * static_cast<float>(i)) - 64, card.y + 112 + bob, 128, 160});
+        drawImage(kAdCast[i], {card.x + card.w * (0.3f + 0.2f * static_cast<float>(i)) - 64, card.y + 112 + bob, 128, 160});
     }
-    drawImage("sprites/weapons/rocket.svg", {card.x + 70, card.y + 150, 120, 48});
-    drawImage("sprites/weapons/bomb.svg", {card.x + card.w - 170, card.y + 190, 64, 64});
+    drawImage(kRocketSprite, {card.x + 70, card.y + 150, 120, 48});
+    drawImage(kBombSprite, {card.x + card.w - 170, card.y + 190, 64, 64});
 
     drawAdPill(toSdlRect(AdsOverlayLayout::adLabel()), copy.adLabel, 20);
     const Rect close = toSdlRect(AdsOverlayLayout::closeButton());
-    drawImage("sprites/ads/close.svg", close);
+    drawImage(kCloseSprite, close);
 
     const bool video = ads.showing() == AdKind::Rewarded;
     const Rect footer{card.x + 30, card.y + 336, card.w - 60, card.h - 336 - 20};
@@ -693,7 +760,7 @@ void Renderer::drawAdCard(const AdsManager& ads, const AdsCopy& copy) {
     if (!video) return;
 
     const Rect badge = toSdlRect(AdsOverlayLayout::countdown());
-    drawImage("sprites/ads/badge.svg", badge);
+    drawImage(kBadgeSprite, badge);
     drawText(centred(badge, badge.w, badge.h, 0, -2), std::to_string(ads.rewardedSecondsLeft()), 28, true, kAdInk, 0,
              kAdInk, TextAlign::Center, false);
     const Rect track{card.x + 40, card.y + 296, card.w - 80, 12};
@@ -704,6 +771,7 @@ void Renderer::drawAdCard(const AdsManager& ads, const AdsCopy& copy) {
 
 bool Renderer::saveScreenshot(const std::string& pngPath) {
     if (!sdl_) return false;
+    batch_.flush();
     int w = 0, h = 0;
     if (SDL_GetRendererOutputSize(sdl_, &w, &h) != 0 || w <= 0 || h <= 0) return false;
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);

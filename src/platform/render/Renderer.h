@@ -12,6 +12,7 @@
 
 #include "platform/text/FontSet.h"
 #include "platform/core/Math.h"
+#include "platform/render/GeometryBatch.h"
 #include "platform/render/SpriteDecoder.h"
 
 namespace plat {
@@ -58,6 +59,10 @@ public:
     bool saveScreenshot(const std::string& pngPath);
 
     SDL_Renderer* sdl() const { return sdl_; }
+    // Whether consecutive draws of one texture go out as one call. On by init except on SDL's
+    // software renderer, which has no calls to save and turns a copied sprite more smoothly.
+    void setMergesDraws(bool merge) { batch_.begin(sdl_, merge); }
+    bool mergesDraws() const { return batch_.merges(); }
     FontSet& fonts() { return fonts_; }
     // Drops loaded sprites and text (a scene change, or art changed on disk).
     void clearCaches();
@@ -68,18 +73,15 @@ public:
 
     static constexpr size_t kTextCacheLimit = 256;
 
-    // What the last frame asked of the graphics chip: draw calls, and how many of them used another
-    // texture than the call before (an untextured fill counts as a texture of its own). A phone pays
-    // for both, whatever the software renderer here takes.
-    struct DrawStats {
-        int drawCalls = 0;
-        int textureSwitches = 0;
-    };
-    const DrawStats& drawStats() const { return stats_; }
+    // What the last frame asked of the graphics chip (see DrawStats).
+    using DrawStats = plat::DrawStats;
+    const DrawStats& drawStats() const { return batch_.stats(); }
+    static constexpr const char* kAtlasIndex = SpriteDecoder::kAtlasIndex;
 
 private:
     struct WorldItem {
         int order;
+        int seq;  // place in the scene, so equal orders keep the scene's order
         SpriteRenderer* sprite;
         ParticleSystem* particles;
         TrailRenderer* trail = nullptr;
@@ -92,8 +94,18 @@ private:
         int w, h;
     };
 
-    SDL_Texture* texture(const std::string& assetPath);
+    // A sprite's picture: its own texture, or its rectangle on an atlas page.
+    struct SpriteImage {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect src{};
+        float textureW = 1, textureH = 1;
+        bool ownTexture = false;  // a page is shared and freed with the pages
+    };
+    const SpriteImage* image(const std::string& assetPath);
+    SpriteImage fromAtlas(const std::string& assetPath);
     SDL_Texture* loadSprite(const std::string& assetPath);
+    // `dst` turned by `degrees` (clockwise, about its centre), tinted by `color`.
+    void drawQuad(const SpriteImage& image, const SDL_FRect& dst, float degrees, int flip, SDL_Color color);
     const TextEntry* textTexture(const std::string& text, int px, bool bold, SDL_Color color, int outline,
                                  SDL_Color outlineColor, int align);
     int fittedSize(const std::string& text, int px, bool bold, int outline, float w, float h);
@@ -136,8 +148,10 @@ private:
     SDL_Renderer* sdl_ = nullptr;
     FontSet fonts_;
     bool fontsOk_ = false;
-    std::unordered_map<std::string, SDL_Texture*> textures_;  // null: failed, logged once
+    std::unordered_map<std::string, SpriteImage> images_;  // null texture: failed, logged once
     std::shared_ptr<SpriteDecoder> decoder_ = std::make_shared<SpriteDecoder>();
+    std::vector<SDL_Texture*> pages_;  // of the decoder's atlas, by number; null until loaded or when it failed
+    std::vector<bool> pageTried_;
     std::list<TextEntry> textLru_;                            // most recently used first
     std::unordered_map<std::string, std::list<TextEntry>::iterator> textIndex_;
     std::unordered_map<std::string, int> fitCache_;
@@ -148,8 +162,7 @@ private:
     std::vector<Vec2> lineTriangles_;
     std::vector<int> indices_;
     std::string keyScratch_;
-    DrawStats stats_;
-    SDL_Texture* lastTexture_ = nullptr;
+    GeometryBatch batch_;
 };
 
 }  // namespace plat

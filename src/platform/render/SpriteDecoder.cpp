@@ -4,6 +4,7 @@
 
 #include <SDL_image.h>
 
+#include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
 
 namespace plat {
@@ -26,10 +27,29 @@ SDL_Surface* SpriteDecoder::decode(const std::string& assetPath) {
     return IMG_Load(SceneLoader::assetPath(assetPath).c_str());
 }
 
+const SpriteAtlas& SpriteDecoder::atlas() {
+    std::lock_guard lock(mutex_);
+    return atlasLocked();
+}
+
+const SpriteAtlas& SpriteDecoder::atlasLocked() {
+    if (!atlasRead_) {
+        atlasRead_ = true;
+        std::string error;
+        if (!atlas_.load(SceneLoader::assetPath(kAtlasIndex), error))
+            Log::warnf("sprites: drawn from their own files, the atlas index is broken: {}", error);
+    }
+    return atlas_;
+}
+
 void SpriteDecoder::start(const std::vector<std::string>& assetPaths) {
     std::lock_guard lock(mutex_);
-    for (const std::string& path : assetPaths)
-        if (images_.try_emplace(path).second) queue_.push_back(path);
+    const SpriteAtlas& atlas = atlasLocked();
+    for (const std::string& path : assetPaths) {
+        const SpriteAtlas::Placement* placed = atlas.find(path);
+        const std::string& file = placed ? atlas.pages()[static_cast<size_t>(placed->page)] : path;
+        if (images_.try_emplace(file).second) queue_.push_back(file);
+    }
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const size_t wanted = std::min<size_t>({queue_.size(), kMostThreads, cores});
     for (; working_ < wanted; ++working_) threads_.emplace_back([this] { work(); });
@@ -84,6 +104,7 @@ void SpriteDecoder::clear() {
     for (auto& [path, image] : images_)
         if (image.surface) SDL_FreeSurface(image.surface);
     images_.clear();
+    atlasRead_ = false;
 }
 
 }  // namespace plat

@@ -2,6 +2,8 @@
 // Decodes the images of sprites, ahead of their first draw on threads of its own when asked to. A
 // sprite is named by its SVG, the source of the art; the art tools write a PNG beside each SVG,
 // which decodes many times faster than the SVG rasterises, so the PNG is read when there is one.
+// Most sprites are packed into atlas pages as well (see SpriteAtlas): asked ahead for such a
+// sprite, the decoder decodes its page.
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -11,6 +13,8 @@
 #include <vector>
 
 #include <SDL.h>
+
+#include "platform/render/SpriteAtlas.h"
 
 namespace plat {
 
@@ -25,13 +29,20 @@ public:
     // PNG nor the file itself can be read (IMG_GetError says why).
     static SDL_Surface* decode(const std::string& assetPath);
 
-    // Starts decoding these sprites on a few threads; callable from any thread.
+    // Starts decoding these sprites (for one on an atlas page, the page) on a few threads;
+    // callable from any thread.
     void start(const std::vector<std::string>& assetPaths);
     // The image start() was asked for: waits while a thread decodes it, decodes it here if no
     // thread has begun it yet. Null for a sprite start() was not asked for. The caller owns it.
     SDL_Surface* take(const std::string& assetPath);
-    // Waits for the threads and frees every image nobody took.
+    // Waits for the threads and frees every image nobody took; the atlas index is read again next time.
     void clear();
+
+    // The atlas index of the assets folder (Renderer::kAtlasIndex), read on the first ask; empty
+    // when there is none or it is broken (logged once).
+    const SpriteAtlas& atlas();
+
+    static constexpr const char* kAtlasIndex = "sprites/atlas/index.json";
 
 private:
     enum class Stage { Waiting, Decoding, Done };
@@ -41,6 +52,7 @@ private:
     };
 
     void work();
+    const SpriteAtlas& atlasLocked();
 
     std::mutex mutex_;
     std::condition_variable decoded_;
@@ -48,6 +60,8 @@ private:
     std::deque<std::string> queue_;
     std::vector<std::thread> threads_;  // finished ones too, until clear() joins them
     size_t working_ = 0;                // threads still taking paths from the queue
+    SpriteAtlas atlas_;
+    bool atlasRead_ = false;
 };
 
 }  // namespace plat

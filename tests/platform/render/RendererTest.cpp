@@ -447,6 +447,65 @@ TEST_F(RendererTest, MissingOrBrokenArtIsLoggedOnceAndSkipped) {
     EXPECT_EQ(broken, 1);
 }
 
+// An atlas page of two solid halves, red on the left and green on the right, each sprite's
+// rectangle 2 px inside its half as the art tools pack them.
+void writeAtlasPage(const fs::path& file) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 24, 12, 32, SDL_PIXELFORMAT_ARGB8888);
+    const SDL_Rect left{0, 0, 12, 12}, right{12, 0, 12, 12};
+    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+}
+
+TEST_F(RendererTest, SpritesOfAnAtlasDrawFromTheirRectangleOrFallBackToTheirOwnFile) {
+    fs::create_directories(dir_ / "sprites/atlas");
+    writeAtlasPage(dir_ / "sprites/atlas/p.png");
+    // "white.png" also exists as a file of its own: white shows that the atlas was not used.
+    struct Case {
+        std::string name, index;
+        Rgb second;
+    };
+    const std::string page = R"("pages": ["sprites/atlas/p.png"])";
+    const std::vector<Case> cases = {
+        {"from the atlas", "{" + page + R"(, "sprites": {"left.svg": [0, 2, 2, 8, 8], "white.png": [0, 14, 2, 8, 8]}})",
+         {0, 255, 0}},
+        {"broken index", "{ not json", {255, 255, 255}},
+        {"page missing", R"({"pages": ["sprites/atlas/gone.png"], "sprites": {"white.png": [0, 14, 2, 8, 8]}})",
+         {255, 255, 255}},
+        {"rectangle off the page", "{" + page + R"(, "sprites": {"white.png": [0, 20, 2, 8, 8]}})", {255, 255, 255}},
+    };
+    auto* first = sprite("Left", "left.svg", {0, 1, 0}, {1, 1});
+    auto* second = sprite("Right", "white.png", {4, 1, 0}, {2, 1});
+    for (const Case& c : cases) {
+        std::ofstream(dir_ / plat::Renderer::kAtlasIndex) << c.index;
+        for (const bool merge : {false, true}) {
+            renderer_.clearCaches();
+            renderer_.setMergesDraws(merge);
+            // Turned and mirrored: the picture must still come from the sprite's own rectangle only.
+            second->gameObject()->transform().setRotation(merge ? 30.0f : 0.0f);
+            second->flipX = merge;
+            draw();
+            const std::string what = c.name + (merge ? ", merged" : ", one call each");
+            EXPECT_TRUE(near(atWorld(4, 1), c.second)) << what << ": " << atWorld(4, 1);
+            EXPECT_TRUE(near(atWorld(4.6f, 1.1f), c.second, 40)) << what << " near the end: " << atWorld(4.6f, 1.1f);
+            if (c.name == "from the atlas") {
+                EXPECT_TRUE(near(atWorld(0, 1), {255, 0, 0})) << what;
+                EXPECT_TRUE(near(atWorld(0.4f, 1.4f), {255, 0, 0}, 40)) << what << ": a corner shows its own rectangle";
+                // Both come from one page: one switch; merged, one call for both.
+                EXPECT_EQ(renderer_.drawStats().textureSwitches, 1) << what;
+                EXPECT_EQ(renderer_.drawStats().drawCalls, merge ? 1 : 2) << what;
+            }
+        }
+    }
+    first->color = {1, 1, 1, 0.5f};
+    renderer_.setMergesDraws(true);
+    std::ofstream(dir_ / plat::Renderer::kAtlasIndex) << cases[0].index;
+    renderer_.clearCaches();
+    draw();
+    EXPECT_TRUE(near(atWorld(0, 1), {128, 0, 128}, 20)) << "a tint travels with the merged sprite: " << atWorld(0, 1);
+}
+
 TEST_F(RendererTest, ParticlesDrawAtTheirSortingOrderAndFollowTheirColourOverLife) {
     plat::Random::seed(7);
     auto* bg = sprite("Floor", "white.png", {2, 1, 0}, {4, 4}, 10);

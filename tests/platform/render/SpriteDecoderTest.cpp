@@ -68,4 +68,29 @@ TEST(SpriteDecoder, AheadOrOnTheSpotEachSpriteIsItsPngOrElseItsSvgHandedOutOnce)
     plat::SceneLoader::setAssetsDir(oldAssets);
 }
 
+TEST(SpriteDecoder, ASpriteOnAnAtlasPageIsDecodedAheadAsItsPage) {
+    TempDir assets("ragroom-decoder-atlas");
+    std::filesystem::create_directories(assets.path() / "sprites/atlas");
+    writePng(assets.file("sprites/atlas/page.png"), 16, 8);
+    writePng(assets.file("own.png"), 3, 2);
+    std::ofstream(assets.file(plat::SpriteDecoder::kAtlasIndex))
+        << R"({"pages": ["sprites/atlas/page.png"], "sprites": {"a.svg": [0, 0, 0, 4, 4], "b.svg": [0, 8, 0, 4, 4]}})";
+    const std::string oldAssets = plat::SceneLoader::assetsDir();
+    plat::SceneLoader::setAssetsDir(assets.path().string());
+
+    plat::SpriteDecoder decoder;
+    decoder.start({"a.svg", "b.svg", "own.png"});
+    SDL_Surface* page = decoder.take("sprites/atlas/page.png");
+    ASSERT_NE(page, nullptr) << "two sprites of one page: the page, decoded once";
+    EXPECT_EQ(page->w, 16);
+    SDL_FreeSurface(page);
+    EXPECT_EQ(decoder.take("a.svg"), nullptr);
+    SDL_Surface* own = decoder.take("own.png");
+    EXPECT_NE(own, nullptr) << "a sprite on no page is decoded as itself";
+    SDL_FreeSurface(own);
+    EXPECT_EQ(decoder.atlas().size(), 2u);
+    decoder.clear();
+    plat::SceneLoader::setAssetsDir(oldAssets);
+}
+
 }  // namespace
