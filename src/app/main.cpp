@@ -21,6 +21,7 @@
 #include "app/StateHash.h"
 #include "platform/services/Ads.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/MixerLibrary.h"
 #include "platform/core/Clock.h"
 #include "platform/text/DeviceLanguage.h"
 #include "platform/core/Engine.h"
@@ -272,6 +273,7 @@ int main(int argc, char** argv) {
     cli.set_version_flag("--version", std::string("Ragroom ") + RAGROOM_VERSION);
     CLI11_PARSE(cli, argc, argv);
     parseWindowSize(opt.window, opt.width, opt.height);
+    plat::MixerLibrary::preload();
 
     plat::Log::configure(opt.logFile, opt.headless);
     if (opt.headless) {

@@ -6,8 +6,8 @@
 #include <unordered_map>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
+#include "platform/audio/MixerLibrary.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
 
@@ -18,6 +18,7 @@ namespace {
 constexpr int kChannels = 16;
 
 struct State {
+    const MixerLibrary* mix = nullptr;  // set by the first open that finds the library
     bool opened = false;
     bool deviceKept = false;  // left open by close(), taken back by open()
     bool ownsAudioSubsystem = false;
@@ -40,7 +41,7 @@ int mixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f,
 void applyMaster() {
     State& s = state();
 #if SDL_MIXER_VERSION_ATLEAST(2, 6, 0)
-    Mix_MasterVolume(mixVolume(s.master));
+    s.mix->masterVolume(mixVolume(s.master));
 #else
     // Without a master control the per-channel volume set at play time carries the master share.
     (void)s;
@@ -58,8 +59,8 @@ float channelVolume(float clipVolume) {
 Mix_Chunk* chunk(const std::string& assetPath) {
     State& s = state();
     if (auto it = s.chunks.find(assetPath); it != s.chunks.end()) return it->second;
-    Mix_Chunk* c = Mix_LoadWAV(SceneLoader::assetPath(assetPath).c_str());
-    if (!c) Log::warnf("audio: cannot load \"{}\": {}", assetPath, Mix_GetError());
+    Mix_Chunk* c = s.mix->loadWavRw(SDL_RWFromFile(SceneLoader::assetPath(assetPath).c_str(), "rb"), 1);
+    if (!c) Log::warnf("audio: cannot load \"{}\": {}", assetPath, SDL_GetError());
     s.chunks.emplace(assetPath, c);
     return c;
 }
@@ -72,7 +73,7 @@ bool Audio::open() {
     if (s.deviceKept) {
         s.opened = true;
         applyMaster();
-        if (s.paused) Mix_Pause(-1);
+        if (s.paused) s.mix->pause(-1);
         return true;
     }
     auto fail = [&s](const char* what) {
@@ -80,19 +81,21 @@ bool Audio::open() {
         s.failureLogged = true;
         return false;
     };
+    s.mix = MixerLibrary::get();
+    if (!s.mix) return fail("no audio mixer");
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail("no audio subsystem");
         s.ownsAudioSubsystem = true;
     }
-    if (Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (s.mix->openAudio(22050, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         if (s.ownsAudioSubsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         s.ownsAudioSubsystem = false;
         return fail("no audio device");
     }
-    Mix_AllocateChannels(kChannels);
+    s.mix->allocateChannels(kChannels);
     s.opened = true;
     applyMaster();
-    if (s.paused) Mix_Pause(-1);
+    if (s.paused) s.mix->pause(-1);
     return true;
 }
 
@@ -103,9 +106,9 @@ bool Audio::open() {
 void Audio::close() {
     State& s = state();
     if (!s.opened) return;
-    Mix_HaltChannel(-1);
+    s.mix->haltChannel(-1);
     for (auto& [path, c] : s.chunks)
-        if (c) Mix_FreeChunk(c);
+        if (c) s.mix->freeChunk(c);
     s.chunks.clear();
     s.opened = false;
     s.deviceKept = true;
@@ -125,12 +128,12 @@ void Audio::playClipRestarting(const std::string& assetPath, float volume, Ticke
     if (!c) return;
     // A channel is reused once its sound ends: only the source's own sound, by its serial, is cut.
     if (ticket.channel >= 0 && ticket.channel < kChannels && s.serialOnChannel[ticket.channel] == ticket.serial &&
-        Mix_Playing(ticket.channel))
-        Mix_HaltChannel(ticket.channel);
-    const int channel = Mix_PlayChannel(-1, c, 0);
+        s.mix->playing(ticket.channel))
+        s.mix->haltChannel(ticket.channel);
+    const int channel = s.mix->playChannelTimed(-1, c, 0, -1);
     ticket = {};
     if (channel < 0 || channel >= kChannels) return;
-    Mix_Volume(channel, mixVolume(channelVolume(volume)));
+    s.mix->volume(channel, mixVolume(channelVolume(volume)));
     s.serialOnChannel[channel] = ++s.serial;
     ticket = {channel, s.serial};
 }
@@ -151,8 +154,8 @@ void Audio::setPaused(bool paused) {
     if (s.paused == paused) return;
     s.paused = paused;
     if (!s.opened) return;
-    if (paused) Mix_Pause(-1);
-    else Mix_Resume(-1);
+    if (paused) s.mix->pause(-1);
+    else s.mix->resume(-1);
 }
 
 bool Audio::paused() { return state().paused; }

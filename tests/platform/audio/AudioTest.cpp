@@ -1,0 +1,41 @@
+// The sound output through the mixer the program opens at run time: a clip reaches a channel of
+// the device, a closed output is silent at once, and opening again takes the same device back.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include "platform/audio/Audio.h"
+#include "platform/audio/MixerLibrary.h"
+
+namespace {
+
+TEST(Audio, ClipsPlayOnTheDeviceAndAClosedOutputIsSilentUntilItOpensAgain) {
+    // The test run's dummy audio driver: a real device thread that plays into nothing.
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    plat::MixerLibrary::preload();
+    ASSERT_TRUE(plat::Audio::open()) << SDL_GetError();
+    struct Step {
+        const char* what;
+        bool open, paused, plays;
+    };
+    const Step steps[] = {
+        {"open", true, false, true},
+        {"paused", true, true, false},
+        {"closed", false, false, false},
+        {"opened again", true, false, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.open) ASSERT_TRUE(plat::Audio::open());
+        else plat::Audio::close();
+        plat::Audio::setPaused(step.paused);
+        const long asked = plat::Audio::requestsFor("sounds/click.wav");
+        plat::Audio::Ticket ticket;
+        plat::Audio::playClipRestarting("sounds/click.wav", 1, ticket);
+        EXPECT_EQ(ticket.channel >= 0, step.plays);
+        EXPECT_EQ(plat::Audio::requestsFor("sounds/click.wav"), asked + 1) << "asked for, heard or not";
+    }
+    plat::Audio::close();
+}
+
+}  // namespace
