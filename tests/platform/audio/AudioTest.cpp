@@ -2,6 +2,8 @@
 // the device, a closed output is silent at once, and opening again takes the same device back.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <SDL.h>
 
 #include "platform/audio/Audio.h"
@@ -10,7 +12,8 @@
 namespace {
 
 TEST(Audio, ClipsPlayOnTheDeviceAndAClosedOutputIsSilentUntilItOpensAgain) {
-    // The test run's dummy audio driver: a real device thread that plays into nothing.
+    // SDL's dummy audio driver: a real device thread that plays into nothing, on any machine.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
     plat::MixerLibrary::preload();
     ASSERT_TRUE(plat::Audio::open()) << SDL_GetError();
