@@ -54,7 +54,7 @@ size_t LImonka::liveFragments() {
 void LImonka::throwFragment(plat::Vec3 at) {
     while (liveFragments() >= kMaxLiveFragments) {
         scene()->destroy(fragments_.front().get());
-        fragments_.pop_front();
+        fragments_.erase(fragments_.begin());
     }
     if (plat::SceneObject* f = scene()->spawn(LimonkaObj, at, 0)) fragments_.emplace_back(f);
 }

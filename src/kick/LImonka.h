@@ -4,7 +4,7 @@
 // number of them live at once (the oldest go first), so grenades exploding together cannot
 // multiply them without end.
 #include <cstddef>
-#include <deque>
+#include <vector>
 
 #include "platform/render/Animator.h"
 #include "platform/core/Script.h"
@@ -37,5 +37,5 @@ private:
     void throwFragment(plat::Vec3 at);
     bool isExpl = false;
 
-    static inline std::deque<plat::Ref<plat::SceneObject>> fragments_;
+    static inline std::vector<plat::Ref<plat::SceneObject>> fragments_;
 };
