@@ -21,7 +21,6 @@
 #include "app/StateHash.h"
 #include "platform/services/Ads.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/MixerLibrary.h"
 #include "platform/core/Clock.h"
 #include "platform/text/DeviceLanguage.h"
 #include "platform/core/Engine.h"
@@ -237,7 +236,9 @@ void printMoment(const char* what) {
 
 }  // namespace
 
+static void phase(const char* n){ if(!getenv("PH")) return; auto t=std::chrono::steady_clock::now().time_since_epoch(); fprintf(stderr,"phase %s %lld\n",n,(long long)std::chrono::duration_cast<std::chrono::nanoseconds>(t).count()); }
 int main(int argc, char** argv) {
+    phase("main");
     Options opt;
     std::string error;
     CLI::App cli{"Ragroom: a ragdoll arena and more"};
@@ -273,7 +274,6 @@ int main(int argc, char** argv) {
     cli.set_version_flag("--version", std::string("Ragroom ") + RAGROOM_VERSION);
     CLI11_PARSE(cli, argc, argv);
     parseWindowSize(opt.window, opt.width, opt.height);
-    plat::MixerLibrary::preload();
 
     plat::Log::configure(opt.logFile, opt.headless);
     if (opt.headless) {
@@ -286,6 +286,7 @@ int main(int argc, char** argv) {
     }
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
+    phase("sdlinit");
     plat::Random::seed(opt.seed);
     useDeviceLanguage(opt.lang);
     if (opt.now >= 0) plat::Clock::set(opt.now);
@@ -319,9 +320,11 @@ int main(int argc, char** argv) {
     engine.prefetchScene(opt.scene, drawn ? [decoder = renderer.spriteDecoder()](std::vector<std::string> sprites) {
         decoder->start(sprites);
     } : std::function<void(std::vector<std::string>)>());
+    phase("prefetch");
 
     const std::string savePath = opt.save.empty() ? defaultSavePath() : opt.save;
     plat::SaveStore::shared().open(savePath);
+    phase("save");
     if (plat::SaveStore::shared().heldByAnotherGame()) {
         // Two copies on one save would each write their own balance over the other's.
         const std::string message = "The save file " + savePath +
@@ -350,10 +353,12 @@ int main(int argc, char** argv) {
         sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
+    phase("window");
     if (!sdlRenderer || !renderer.init(sdlRenderer)) {
         std::fprintf(stderr, "cannot create a renderer: %s\n", SDL_GetError());
         return 1;
     }
+    phase("rinit");
 
     if (!engine.loadSceneNow(opt.scene, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -361,12 +366,14 @@ int main(int argc, char** argv) {
         plat::SaveStore::shared().close();
         return 2;
     }
-
+    phase("scene");
     long frame = 0;
     bool drawThisFrame = !opt.headless;
     engine.setDrawCallback([&] {
         if (!drawThisFrame || !engine.scene()) return;
+        if(frame==0) phase("update");
         renderer.draw(*engine.scene());
+        if(frame==0) phase("draw");
         if (plat::Scene* kept = engine.keptScene()) renderer.drawInterfaceLayer(*kept);
         if (plat::AdsManager* ads = plat::Ads::current()) renderer.drawAds(*ads);
         if (plat::SaveStore::shared().writesFailing())
@@ -376,6 +383,7 @@ int main(int argc, char** argv) {
         }
         if (!window) return;
         SDL_RenderPresent(sdlRenderer);
+        if(frame==0) phase("present");
         if (opt.printFirstFrame && frame == 0) printMoment("first frame presented");
     });
 

@@ -1,6 +1,5 @@
 #include "platform/audio/MixerLibrary.h"
 
-#include <future>
 #include <optional>
 #include <string>
 
@@ -41,33 +40,13 @@ Opened open() {
     return o;
 }
 
-struct State {
-    std::future<Opened> preloading;
-    std::optional<Opened> opened;
-};
-
-State& state() {
-    static State s;
-    return s;
-}
-
 }  // namespace
 
-void MixerLibrary::preload() {
-    State& s = state();
-    if (s.preloading.valid() || s.opened) return;
-    s.preloading = std::async(std::launch::async, [] {
-        Opened o = open();
-        SDL_TLSCleanup();  // SDL's error text of this thread: SDL frees it only for threads it made
-        return o;
-    });
-}
-
 const MixerLibrary* MixerLibrary::get() {
-    State& s = state();
-    if (!s.opened) s.opened = s.preloading.valid() ? s.preloading.get() : open();
-    if (s.opened->complete) return &s.opened->functions;
-    SDL_SetError("cannot open %s: %s", RAGROOM_MIXER_LIBRARY, s.opened->error.c_str());
+    static std::optional<Opened> opened;
+    if (!opened) opened = open();
+    if (opened->complete) return &opened->functions;
+    SDL_SetError("cannot open %s: %s", RAGROOM_MIXER_LIBRARY, opened->error.c_str());
     return nullptr;
 }
 

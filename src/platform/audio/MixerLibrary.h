@@ -1,8 +1,9 @@
 #pragma once
-// SDL_mixer, opened at run time instead of linked. With the codec libraries it pulls in it is a
-// fifth of the libraries the dynamic linker would otherwise map and bind before main, on the way
-// to the first frame: preload() opens it on a thread of its own as the program starts, and the
-// audio waits for it only when it opens.
+// SDL_mixer, opened when the audio opens instead of linked. With the codec libraries it pulls in
+// it is a fifth of the libraries the dynamic linker would otherwise map before main, and each of
+// them would lengthen every symbol lookup of the program's start; opened on its own (RTLD_LOCAL)
+// they only serve the mixer. (Opening it on a thread of its own gains nothing: the loader's lock
+// then holds up the main thread's next thread start or library load for as long.)
 #include <SDL_mixer.h>
 
 namespace plat {
@@ -24,10 +25,8 @@ public:
     decltype(&Mix_MasterVolume) masterVolume = nullptr;
 #endif
 
-    // Starts opening the library on a thread of its own; once is enough, later calls do nothing.
-    static void preload();
-    // The library with every function found (waiting for preload, or opening it now), or null
-    // with SDL_GetError saying why. Main thread only.
+    // The library with every function found (opened on the first call), or null with
+    // SDL_GetError saying why.
     static const MixerLibrary* get();
 };
 

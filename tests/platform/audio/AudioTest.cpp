@@ -7,7 +7,6 @@
 #include <SDL.h>
 
 #include "platform/audio/Audio.h"
-#include "platform/audio/MixerLibrary.h"
 
 namespace {
 
@@ -15,7 +14,6 @@ TEST(Audio, ClipsPlayOnTheDeviceAndAClosedOutputIsSilentUntilItOpensAgain) {
     // SDL's dummy audio driver: a real device thread that plays into nothing, on any machine.
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_AUDIO), 0) << SDL_GetError();
-    plat::MixerLibrary::preload();
     ASSERT_TRUE(plat::Audio::open()) << SDL_GetError();
     struct Step {
         const char* what;
