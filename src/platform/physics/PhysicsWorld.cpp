@@ -158,8 +158,9 @@ private:
 class PhysicsWorld::Filter : public b2ContactFilter {
 public:
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-        if (colliderOf(a)->ignores(*colliderOf(b))) return false;
-        return b2ContactFilter::ShouldCollide(a, b);
+        // Layers first: they read the fixtures at hand and turn away most pairs of a pile (weapons
+        // never meet weapons) before the colliders' own lists are fetched.
+        return b2ContactFilter::ShouldCollide(a, b) && !colliderOf(a)->ignores(*colliderOf(b));
     }
 };
 

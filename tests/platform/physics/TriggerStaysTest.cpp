@@ -69,12 +69,23 @@ class NoStays : public plat::Script {
   public:
     void onTriggerEnter(plat::Collider&) override {}
 };
+class Steps : public plat::Script {
+  public:
+    void fixedUpdate() override {}
+};
+class StepsAndFrames : public Steps {
+  public:
+    void update() override {}
+};
 
-TEST(TriggerStays, AScriptListensForTheStayHooksItsClassOrABaseOverrides) {
+TEST(TriggerStays, AScriptListensForTheHooksItsClassOrABaseOverrides) {
     using plat::Script;
     EXPECT_EQ(Script::stayHooksOf<NoStays>(), 0);
     EXPECT_EQ(Script::stayHooksOf<StayRecorder>(), Script::kTriggerStay);
     EXPECT_EQ(Script::stayHooksOf<InheritsCollisionStay>(), Script::kCollisionStay);
+    EXPECT_EQ(Script::frameHooksOf<NoStays>(), 0);
+    EXPECT_EQ(Script::frameHooksOf<Steps>(), Script::kFixedUpdate);
+    EXPECT_EQ(Script::frameHooksOf<StepsAndFrames>(), Script::kFixedUpdate | Script::kUpdate);
 }
 
 TEST(TriggerStays, AListenerThatJoinsAnObjectLaterHearsTheNextStays) {
