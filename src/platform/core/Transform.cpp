@@ -26,10 +26,12 @@ void Transform::setLocalScale(Vec3 s) {
 Vec3 Transform::position() const {
     if (!parent_) return localPosition_;
     const Transform& p = parent_->transform();
+    // The parent's position once: asked twice, every level above would double the walk.
+    const Vec3 pp = p.position();
     const Vec3 ps = p.lossyScale();
     const Vec2 scaled(localPosition_.x * ps.x, localPosition_.y * ps.y);
-    const Vec2 world = p.position().xy() + scaled.rotated(p.rotation());
-    return {world.x, world.y, p.position().z + localPosition_.z * ps.z};
+    const Vec2 world = pp.xy() + scaled.rotated(p.rotation());
+    return {world.x, world.y, pp.z + localPosition_.z * ps.z};
 }
 
 float Transform::rotation() const {
