@@ -21,7 +21,11 @@ def explosion_frames():
 
 
 def scorch():
-    return obj("Scorch", [sprite("sprites/arena/scorch.svg", 128, 40, order=2)])
+    # Marks melt away after a while: a long round would otherwise pile up hundreds of them, each one
+    # drawn every frame and none ever going back to its pool.
+    return obj("Scorch", [sprite("sprites/arena/scorch.svg", 128, 40, order=2),
+                          comp("SpriteFade", delay=6.0, duration=2.0),
+                          comp("DestroyAfter", seconds=8.0)])
 
 
 def thrown(name, art, w, h, speed, damage, coins, collider_size, extra=(), children=(), rocket=False, force=0, solid=None,
