@@ -58,10 +58,18 @@ struct Shelf {
     int usedHeight() const { return y + rowHeight; }
 };
 
+// Every page starts with a small white square: untextured fills drawn with it (the vertex colour
+// times white) join the batch of the sprites around them.
+constexpr int kWhiteSide = 4;
+
+// A page's shelf with its white square placed; false when even that does not fit.
+bool startPage(Shelf& shelf, int pad, SDL_Point& white) { return shelf.place(kWhiteSide + 2 * pad, kWhiteSide + 2 * pad, white); }
+
 // How many of `sources` from `first` on a page of w x h takes, in order.
-size_t fitting(const std::vector<SDL_Point>& boxes, size_t first, int w, int h) {
+size_t fitting(const std::vector<SDL_Point>& boxes, size_t first, int w, int h, int pad) {
     Shelf shelf{w, h};
     SDL_Point at{};
+    if (!startPage(shelf, pad, at)) return 0;
     size_t i = first;
     while (i < boxes.size() && shelf.place(boxes[i].x, boxes[i].y, at)) ++i;
     return i - first;
@@ -150,22 +158,24 @@ bool AtlasPacker::packAtlas(const std::string& name, std::vector<Source>& source
         // The smallest page that takes every sprite left, else a full-size page and the rest on the next.
         int w = rules.maxPage, h = rules.maxPage;
         for (int side = 256; side <= rules.maxPage; side *= 2) {
-            if (fitting(boxes, first, side, side / 2) == boxes.size() - first) {
+            if (fitting(boxes, first, side, side / 2, rules.pad) == boxes.size() - first) {
                 w = side;
                 h = side / 2;
                 break;
             }
-            if (fitting(boxes, first, side, side) == boxes.size() - first) {
+            if (fitting(boxes, first, side, side, rules.pad) == boxes.size() - first) {
                 w = h = side;
                 break;
             }
         }
-        const size_t count = fitting(boxes, first, w, h);
+        const size_t count = fitting(boxes, first, w, h, rules.pad);
         if (count == 0) {
             error = sources[first].sprite + " does not fit on a " + std::to_string(rules.maxPage) + " px atlas page";
             return false;
         }
         Shelf shelf{w, h};
+        SDL_Point white{};
+        startPage(shelf, rules.pad, white);
         std::vector<SDL_Point> at(count);
         for (size_t i = 0; i < count; ++i) shelf.place(boxes[first + i].x, boxes[first + i].y, at[i]);
         // Only the rows in use: a shorter page decodes faster.
@@ -176,6 +186,9 @@ bool AtlasPacker::packAtlas(const std::string& name, std::vector<Source>& source
             return false;
         }
         SDL_FillRect(page.get(), nullptr, 0);
+        const SDL_Rect whiteRect{white.x + rules.pad, white.y + rules.pad, kWhiteSide, kWhiteSide};
+        const SDL_Rect whiteWithPad{white.x, white.y, kWhiteSide + 2 * rules.pad, kWhiteSide + 2 * rules.pad};
+        SDL_FillRect(page.get(), &whiteWithPad, 0xFFFFFFFFu);
         const int pageIndex = static_cast<int>(pages_.size());
         for (size_t i = 0; i < count; ++i) {
             SDL_Surface* src = sources[first + i].pixels.get();
@@ -188,7 +201,7 @@ bool AtlasPacker::packAtlas(const std::string& name, std::vector<Source>& source
             file += '_';
             file += std::to_string(pageNumber);
         }
-        pages_.push_back({file + ".png", std::move(page)});
+        pages_.push_back({file + ".png", std::move(page), whiteRect});
         first += count;
         ++pageNumber;
     }
@@ -196,11 +209,14 @@ bool AtlasPacker::packAtlas(const std::string& name, std::vector<Source>& source
 }
 
 nlohmann::json AtlasPacker::index() const {
-    nlohmann::json pages = nlohmann::json::array();
-    for (const Page& p : pages_) pages.push_back(p.file);
+    nlohmann::json pages = nlohmann::json::array(), whites = nlohmann::json::array();
+    for (const Page& p : pages_) {
+        pages.push_back(p.file);
+        whites.push_back({p.white.x, p.white.y, p.white.w, p.white.h});
+    }
     nlohmann::json sprites = nlohmann::json::object();
     for (const Placement& p : placements_) sprites[p.sprite] = {p.page, p.rect.x, p.rect.y, p.rect.w, p.rect.h};
-    return {{"pages", pages}, {"sprites", sprites}};
+    return {{"pages", pages}, {"whites", whites}, {"sprites", sprites}};
 }
 
 bool AtlasPacker::write(const std::string& assetsDir, std::string& error) const {

@@ -39,6 +39,7 @@ public:
     struct Page {
         std::string file;  // under the assets folder
         std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> pixels{nullptr, SDL_FreeSurface};
+        SDL_Rect white{};  // a white square, for untextured fills drawn in a batch of this page
     };
 
     // Reads every sprite PNG under `assetsDir`/sprites that has its SVG beside it and packs the
@@ -47,7 +48,8 @@ public:
 
     const std::vector<Page>& pages() const { return pages_; }
     const std::vector<Placement>& placements() const { return placements_; }
-    // What the game reads: {"pages": [file...], "sprites": {svg path: [page, x, y, w, h]}}.
+    // What the game reads: {"pages": [file...], "whites": [[x, y, w, h] per page],
+    // "sprites": {svg path: [page, x, y, w, h]}}.
     nlohmann::json index() const;
     // Writes the pages and index.json into `assetsDir`/sprites/atlas.
     bool write(const std::string& assetsDir, std::string& error) const;

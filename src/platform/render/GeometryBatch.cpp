@@ -50,6 +50,30 @@ void GeometryBatch::add(SDL_Texture* texture, const SDL_Vertex* vertices, int ve
     }
 }
 
+void GeometryBatch::setWhite(SDL_Texture* texture, SDL_FPoint uv) {
+    for (White& w : whites_)
+        if (w.texture == texture) {
+            w.uv = uv;
+            return;
+        }
+    whites_.push_back({texture, uv});
+}
+
+void GeometryBatch::addFill(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount) {
+    const White* white = nullptr;
+    if (merge_ && texture_)
+        for (const White& w : whites_)
+            if (w.texture == texture_) white = &w;
+    if (!white) {
+        add(nullptr, vertices, vertexCount, indices, indexCount);
+        return;
+    }
+    if (vertexCount <= 0 || (indices && indexCount <= 0)) return;
+    const size_t first = vertices_.size();
+    add(texture_, vertices, vertexCount, indices, indexCount);
+    for (size_t i = first; i < vertices_.size(); ++i) vertices_[i].tex_coord = white->uv;
+}
+
 void GeometryBatch::addQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4],
                             SDL_Color color) {
     static const int kQuad[6] = {0, 1, 2, 0, 2, 3};

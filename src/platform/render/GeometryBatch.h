@@ -24,6 +24,12 @@ public:
 
     // Triangles of `vertices` by `indices` (null: the vertices in threes).
     void add(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+    // Untextured triangles. Merging, they join a batch whose texture has a white spot (an atlas
+    // page's, see setWhite), drawn with that spot: the vertex colour times white is the colour.
+    void addFill(const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+    // Where `texture` is white (texture coordinates of the middle of a white square).
+    void setWhite(SDL_Texture* texture, SDL_FPoint uv);
+    void clearWhites() { whites_.clear(); }
     // A quad: corners and texture coordinates in turn round it, one colour.
     void addQuad(SDL_Texture* texture, const SDL_FPoint (&corners)[4], const SDL_FPoint (&uv)[4], SDL_Color color);
     // Draws what is queued.
@@ -45,6 +51,11 @@ private:
     std::vector<int> indices_;
     DrawStats stats_;
     SDL_Texture* last_ = nullptr;
+    struct White {
+        SDL_Texture* texture;
+        SDL_FPoint uv;
+    };
+    std::vector<White> whites_;  // a few atlas pages
 };
 
 }  // namespace plat

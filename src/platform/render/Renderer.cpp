@@ -88,6 +88,7 @@ void Renderer::clearCaches() {
         if (page) SDL_DestroyTexture(page);
     pages_.clear();
     pageTried_.clear();
+    batch_.clearWhites();
     for (TextEntry& e : textLru_)
         if (e.texture) SDL_DestroyTexture(e.texture);
     textLru_.clear();
@@ -138,8 +139,13 @@ Renderer::SpriteImage Renderer::fromAtlas(const std::string& assetPath) {
     if (!pageTried_[page]) {
         pageTried_[page] = true;
         pages_[page] = loadSprite(atlas.pages()[page]);
-        if (pages_[page]) smoothBlended(pages_[page]);
-        else Log::warnf("renderer: cannot load atlas page \"{}\": {}", atlas.pages()[page], IMG_GetError());
+        int w = 0, h = 0;
+        if (pages_[page] && SDL_QueryTexture(pages_[page], nullptr, nullptr, &w, &h) == 0) {
+            smoothBlended(pages_[page]);
+            if (const SDL_Rect* white = atlas.white(placement->page))
+                batch_.setWhite(pages_[page], {(static_cast<float>(white->x) + static_cast<float>(white->w) * 0.5f) / static_cast<float>(w),
+                                               (static_cast<float>(white->y) + static_cast<float>(white->h) * 0.5f) / static_cast<float>(h)});
+        } else Log::warnf("renderer: cannot load atlas page \"{}\": {}", atlas.pages()[page], IMG_GetError());
     }
     SDL_Texture* tex = pages_[page];
     int w = 0, h = 0;
@@ -393,7 +399,7 @@ void Renderer::drawOutline(const SDL_FPoint (&corners)[4], float width, Color co
         const int a = i * 2, b = ((i + 1) % 4) * 2;
         for (int k : {a, a + 1, b + 1, a, b + 1, b}) idx[n++] = k;
     }
-    batch_.add(nullptr, band, 8, idx, n);
+    batch_.addFill(band, 8, idx, n);
 }
 
 void Renderer::drawLine(const LineRenderer& line, const Camera& cam) {
@@ -402,7 +408,7 @@ void Renderer::drawLine(const LineRenderer& line, const Camera& cam) {
     const SDL_Color c = toSdl(line.color);
     verts_.clear();
     for (Vec2 p : lineTriangles_) verts_.push_back({{p.x, p.y}, c, {0, 0}});
-    batch_.add(nullptr, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+    batch_.addFill(verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
 }
 
 void Renderer::drawParticles(const ParticleSystem& ps, const Camera* cam, Vec2 canvasOffset) {
@@ -466,7 +472,7 @@ void Renderer::drawTrail(const TrailRenderer& trail, const Camera& cam) {
         for (int k : {b - 2, b - 1, b, b - 1, b + 1, b}) indices_.push_back(k);
     }
     if (indices_.empty()) return;
-    batch_.add(nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(), static_cast<int>(indices_.size()));
+    batch_.addFill(verts_.data(), static_cast<int>(verts_.size()), indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void Renderer::drawInterface(SceneObject& object) {
@@ -613,6 +619,13 @@ void Renderer::fillRounded(const Rect& r, float radius, Color color) {
     const SDL_Color c = toSdl(color);
     if (c.a == 0) return;
     radius = std::min({std::isfinite(radius) ? radius : 0.0f, r.w * 0.5f, r.h * 0.5f});
+    if (radius < 1 && batch_.merges()) {
+        const SDL_Vertex quad[4] = {{{r.x, r.y}, c, {0, 0}}, {{r.x + r.w, r.y}, c, {0, 0}},
+                                    {{r.x + r.w, r.y + r.h}, c, {0, 0}}, {{r.x, r.y + r.h}, c, {0, 0}}};
+        static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+        batch_.addFill(quad, 4, kQuad, 6);
+        return;
+    }
     if (radius < 1) {
         SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
         const SDL_FRect fr{r.x, r.y, r.w, r.h};
@@ -646,7 +659,7 @@ void Renderer::fillRounded(const Rect& r, float radius, Color color) {
         const int in0 = 1 + 2 * i, out0 = in0 + 1, in1 = 1 + 2 * j, out1 = in1 + 1;
         for (int k : {0, in0, in1, in0, out0, out1, in0, out1, in1}) indices_.push_back(k);
     }
-    batch_.add(nullptr, verts_.data(), static_cast<int>(verts_.size()), indices_.data(), static_cast<int>(indices_.size()));
+    batch_.addFill(verts_.data(), static_cast<int>(verts_.size()), indices_.data(), static_cast<int>(indices_.size()));
 }
 
 void Renderer::drawInterfaceLayer(Scene& scene) {

@@ -26,10 +26,13 @@ public:
     const Placement* find(const std::string& sprite) const;
     // Page files, under the assets folder, by page number.
     const std::vector<std::string>& pages() const { return pages_; }
+    // A white square on the page, or null when the index names none.
+    const SDL_Rect* white(int page) const;
     size_t size() const { return sprites_.size(); }
 
 private:
     std::vector<std::string> pages_;
+    std::vector<SDL_Rect> whites_;  // empty, or one per page
     std::unordered_map<std::string, Placement> sprites_;
 };
 

@@ -109,4 +109,32 @@ TEST_F(GeometryBatchTest, AnUnflushedBatchDrawsNothingAndFlushingTwiceDrawsOnce)
     EXPECT_EQ(batch.stats().textureSwitches, 2);
 }
 
+TEST_F(GeometryBatchTest, AFillJoinsABatchWhoseTextureHasAWhiteSpotAndLooksTheSame) {
+    // Texture 1 is white all over, so its middle is a white spot; texture 0 has none registered.
+    const SDL_Color grey{90, 90, 90, 255};
+    const SDL_Vertex fill[3] = {{{20, 0}, grey, {0, 0}}, {{40, 0}, grey, {0, 0}}, {{20, 20}, grey, {0, 0}}};
+    struct Case {
+        SDL_Texture* before;
+        int calls;
+    };
+    for (const Case c : {Case{textures_[1], 1}, Case{textures_[0], 2}, Case{nullptr, 1}}) {
+        std::vector<Uint32> pictures[2];
+        for (const bool merge : {false, true}) {
+            SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+            SDL_RenderClear(sdl_);
+            plat::GeometryBatch batch;
+            batch.begin(sdl_, merge);
+            batch.setWhite(textures_[1], {0.5f, 0.5f});
+            if (c.before) square(batch, c.before, 0, 0, 16, {255, 0, 0, 255});
+            batch.addFill(fill, 3, nullptr, 0);
+            batch.flush();
+            SDL_RenderFlush(sdl_);
+            if (merge) EXPECT_EQ(batch.stats().drawCalls, c.calls);
+            for (int x = 0; x < 48; ++x) pictures[merge].push_back(pixel(x, 4));
+        }
+        EXPECT_EQ(pictures[0], pictures[1]) << "the fill drawn with the white spot is the untextured fill";
+        EXPECT_EQ(pixel(24, 4) & 0xFFFFFFu, 0x5A5A5Au);
+    }
+}
+
 }  // namespace

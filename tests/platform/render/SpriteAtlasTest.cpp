@@ -22,6 +22,12 @@ TEST(SpriteAtlas, ReadsPlacementsAndRefusesAnIndexItCannotTrust) {
     EXPECT_EQ(knife->rect.w, 30);
     EXPECT_EQ(knife->rect.h, 10);
     EXPECT_EQ(atlas.find("sprites/x/axe.svg"), nullptr);
+    EXPECT_EQ(atlas.white(0), nullptr) << "an index without white spots names none";
+
+    ASSERT_TRUE(atlas.parse(R"({"pages": ["p.png"], "whites": [[2, 2, 4, 4]], "sprites": {}})", error)) << error;
+    ASSERT_NE(atlas.white(0), nullptr);
+    EXPECT_EQ(atlas.white(0)->x, 2);
+    EXPECT_EQ(atlas.white(1), nullptr);
 
     // Whatever is wrong, nothing of the index is used: every sprite then comes from its own file.
     for (const char* bad : {
@@ -35,6 +41,8 @@ TEST(SpriteAtlas, ReadsPlacementsAndRefusesAnIndexItCannotTrust) {
              R"({"pages": ["p.png"], "sprites": {"a.svg": [0, -1, 0, 4, 4]}})",
              R"({"pages": ["p.png"], "sprites": {"a.svg": [0, 0.5, 0, 4, 4]}})",
              R"({"pages": ["p.png"], "sprites": {"ok.svg": [0, 0, 0, 4, 4], "a.svg": "here"}})",
+             R"({"pages": ["p.png"], "whites": [], "sprites": {}})",
+             R"({"pages": ["p.png"], "whites": [[0, 0, 0, 4]], "sprites": {}})",
          }) {
         error.clear();
         EXPECT_FALSE(atlas.parse(bad, error)) << bad;
