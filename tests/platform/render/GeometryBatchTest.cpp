@@ -38,6 +38,22 @@ protected:
         batch.addQuad(tex, corners, uv, c);
     }
 
+    // Clears the canvas to black and starts `batch` on it.
+    void beginOnClearCanvas(plat::GeometryBatch& batch, bool merge) {
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
+        SDL_RenderClear(sdl_);
+        batch.begin(sdl_, merge);
+    }
+
+    // Flushes `batch` to the canvas and reads the first 48 pixels of row y.
+    std::vector<Uint32> flushAndReadRow(plat::GeometryBatch& batch, int y) {
+        batch.flush();
+        SDL_RenderFlush(sdl_);
+        std::vector<Uint32> row;
+        for (int x = 0; x < 48; ++x) row.push_back(pixel(x, y));
+        return row;
+    }
+
     Uint32 pixel(int x, int y) const {
         return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(canvas_->pixels) + y * canvas_->pitch)[x];
     }
@@ -71,17 +87,13 @@ TEST_F(GeometryBatchTest, ConsecutiveDrawsOfOneTextureGoOutAsOneCallInTheirOrder
     for (const Case& c : cases) {
         std::vector<Uint32> pictures[2];
         for (const bool merge : {false, true}) {
-            SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-            SDL_RenderClear(sdl_);
             plat::GeometryBatch batch;
-            batch.begin(sdl_, merge);
+            beginOnClearCanvas(batch, merge);
             for (const Step& s : c.steps) square(batch, s.tex, s.x, 4, 16, s.color);
-            batch.flush();
-            SDL_RenderFlush(sdl_);
+            pictures[merge] = flushAndReadRow(batch, 12);
             EXPECT_EQ(batch.stats().drawCalls, merge ? c.mergedCalls : static_cast<int>(c.steps.size())) << c.name;
             // Merging removes calls, not switches: a switch is a change between neighbouring calls.
             EXPECT_EQ(batch.stats().textureSwitches, c.switches) << c.name;
-            for (int x = 0; x < 48; ++x) pictures[merge].push_back(pixel(x, 12));
         }
         EXPECT_EQ(pictures[0], pictures[1]) << c.name << ": merging changed what covers what";
         // The last square drawn is on top where it overlaps the one before.
@@ -120,17 +132,15 @@ TEST_F(GeometryBatchTest, AFillJoinsABatchWhoseTextureHasAWhiteSpotAndLooksTheSa
     for (const Case c : {Case{textures_[1], 1}, Case{textures_[0], 2}, Case{nullptr, 1}}) {
         std::vector<Uint32> pictures[2];
         for (const bool merge : {false, true}) {
-            SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 255);
-            SDL_RenderClear(sdl_);
             plat::GeometryBatch batch;
-            batch.begin(sdl_, merge);
+            beginOnClearCanvas(batch, merge);
             batch.setWhite(textures_[1], {0.5f, 0.5f});
             if (c.before) square(batch, c.before, 0, 0, 16, {255, 0, 0, 255});
             batch.addFill(fill, 3, nullptr, 0);
-            batch.flush();
-            SDL_RenderFlush(sdl_);
-            if (merge) EXPECT_EQ(batch.stats().drawCalls, c.calls);
-            for (int x = 0; x < 48; ++x) pictures[merge].push_back(pixel(x, 4));
+            pictures[merge] = flushAndReadRow(batch, 4);
+            if (merge) {
+                EXPECT_EQ(batch.stats().drawCalls, c.calls);
+            }
         }
         EXPECT_EQ(pictures[0], pictures[1]) << "the fill drawn with the white spot is the untextured fill";
         EXPECT_EQ(pixel(24, 4) & 0xFFFFFFu, 0x5A5A5Au);
