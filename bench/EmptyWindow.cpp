@@ -1,17 +1,31 @@
 // empty_window: the baseline of the game's cold start. It does what any SDL program must before
 // its first picture (start SDL's video, open a window of the game's size and flags, make a renderer
 // the way the game makes one), presents one cleared frame, prints the steady clock at that moment as
-// the game does with --print-first-frame, and exits. scripts/startup.py times both under one X server.
+// the game does with --print-first-frame (with the start steps the two share), and exits.
+// scripts/startup.py times both under one X server.
 #include <SDL.h>
 
 #include <chrono>
 #include <cstdio>
 
+namespace {
+
+void printMoment(const char* what, std::chrono::steady_clock::time_point at = std::chrono::steady_clock::now()) {
+    std::printf("%s %lld\n", what,
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count()));
+    std::fflush(stdout);
+}
+
+}  // namespace
+
 int main(int, char**) {
+    printMoment("start main");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
+    printMoment("start sdl");
     SDL_Window* window = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* renderer =
@@ -21,16 +35,15 @@ int main(int, char**) {
         std::fprintf(stderr, "cannot open a window with a renderer: %s\n", SDL_GetError());
         return 1;
     }
+    printMoment("start window");
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
     }
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    printMoment("start drawn");
     SDL_RenderPresent(renderer);
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::printf("first frame presented %lld\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-    std::fflush(stdout);
+    printMoment("first frame presented");
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -225,20 +225,19 @@ const CLI::Validator kFrameTime(
 constexpr double kLatestClock = 253402300799.0;
 
 // "what NS": a moment on the steady clock, which scripts/startup.py compares with its own readings
-// before it starts the program (the first frame the player sees) and after the process has ended
-// (the time quitting takes).
-void printMoment(const char* what) {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
+// before it starts the program (the first frame the player sees, and the "start ..." moments on the
+// way there) and after the process has ended (the time quitting takes).
+void printMoment(const char* what, std::chrono::steady_clock::time_point at = std::chrono::steady_clock::now()) {
     std::printf("%s %lld\n", what,
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+                static_cast<long long>(
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count()));
     std::fflush(stdout);
 }
 
 }  // namespace
 
-static void phase(const char* n){ if(!getenv("PH")) return; auto t=std::chrono::steady_clock::now().time_since_epoch(); fprintf(stderr,"phase %s %lld\n",n,(long long)std::chrono::duration_cast<std::chrono::nanoseconds>(t).count()); }
 int main(int argc, char** argv) {
-    phase("main");
+    const auto entered = std::chrono::steady_clock::now();
     Options opt;
     std::string error;
     CLI::App cli{"Ragroom: a ragdoll arena and more"};
@@ -258,7 +257,8 @@ int main(int argc, char** argv) {
     cli.add_option("--commit-log", opt.commitLog, "append \"frame N money M\" to this file after every save commit");
     cli.add_flag("--print-state", opt.printState, "print a hash of every body's position at exit");
     cli.add_flag("--print-first-frame", opt.printFirstFrame,
-                 "print the steady clock (ns) when the first frame is presented (scripts/startup.py)");
+                 "print the steady clock (ns) when the first frame is presented, and at each start step before it "
+                 "(scripts/startup.py)");
     cli.add_flag("--print-quit", opt.printQuit,
                  "print the steady clock (ns) when the game stops running frames and starts to quit (scripts/startup.py)");
     cli.add_option("--now", opt.now, "the clock of this run, in seconds since 1970-01-01 UTC")        ->check(kFinite)
@@ -274,6 +274,11 @@ int main(int argc, char** argv) {
     cli.set_version_flag("--version", std::string("Ragroom ") + RAGROOM_VERSION);
     CLI11_PARSE(cli, argc, argv);
     parseWindowSize(opt.window, opt.width, opt.height);
+    // The way to the first frame, step by step, for scripts/startup.py's phase table.
+    const auto reached = [&opt](const char* step) {
+        if (opt.printFirstFrame) printMoment(step);
+    };
+    if (opt.printFirstFrame) printMoment("start main", entered);
 
     plat::Log::configure(opt.logFile, opt.headless);
     if (opt.headless) {
@@ -286,7 +291,7 @@ int main(int argc, char** argv) {
     }
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
-    phase("sdlinit");
+    reached("start sdl");
     plat::Random::seed(opt.seed);
     useDeviceLanguage(opt.lang);
     if (opt.now >= 0) plat::Clock::set(opt.now);
@@ -320,11 +325,10 @@ int main(int argc, char** argv) {
     engine.prefetchScene(opt.scene, drawn ? [decoder = renderer.spriteDecoder()](std::vector<std::string> sprites) {
         decoder->start(sprites);
     } : std::function<void(std::vector<std::string>)>());
-    phase("prefetch");
 
     const std::string savePath = opt.save.empty() ? defaultSavePath() : opt.save;
     plat::SaveStore::shared().open(savePath);
-    phase("save");
+    reached("start save");
     if (plat::SaveStore::shared().heldByAnotherGame()) {
         // Two copies on one save would each write their own balance over the other's.
         const std::string message = "The save file " + savePath +
@@ -334,7 +338,7 @@ int main(int argc, char** argv) {
         quitSdl();
         return 3;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) plat::Audio::open();
+    plat::Audio::openOnFirstSound();
 
     SDL_Window* window = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
@@ -353,12 +357,12 @@ int main(int argc, char** argv) {
         sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
-    phase("window");
+    reached("start window");
     if (!sdlRenderer || !renderer.init(sdlRenderer)) {
         std::fprintf(stderr, "cannot create a renderer: %s\n", SDL_GetError());
         return 1;
     }
-    phase("rinit");
+    reached("start fonts");
 
     if (!engine.loadSceneNow(opt.scene, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
@@ -366,14 +370,13 @@ int main(int argc, char** argv) {
         plat::SaveStore::shared().close();
         return 2;
     }
-    phase("scene");
+    reached("start scene");
     long frame = 0;
     bool drawThisFrame = !opt.headless;
     engine.setDrawCallback([&] {
         if (!drawThisFrame || !engine.scene()) return;
-        if(frame==0) phase("update");
+        if (frame == 0) reached("start frame");
         renderer.draw(*engine.scene());
-        if(frame==0) phase("draw");
         if (plat::Scene* kept = engine.keptScene()) renderer.drawInterfaceLayer(*kept);
         if (plat::AdsManager* ads = plat::Ads::current()) renderer.drawAds(*ads);
         if (plat::SaveStore::shared().writesFailing())
@@ -382,8 +385,8 @@ int main(int argc, char** argv) {
             if (!renderer.saveScreenshot(opt.screenshot)) plat::Log::errorf("cannot write screenshot {}", opt.screenshot);
         }
         if (!window) return;
+        if (frame == 0) reached("start drawn");
         SDL_RenderPresent(sdlRenderer);
-        if(frame==0) phase("present");
         if (opt.printFirstFrame && frame == 0) printMoment("first frame presented");
     });
 
@@ -391,6 +394,8 @@ int main(int argc, char** argv) {
     Uint64 last = SDL_GetPerformanceCounter();
     bool running = true;
     while (running && (opt.frames < 0 || frame < opt.frames)) {
+        // The first frame is on screen: the sound device, which it did not need, opens now.
+        if (frame == 1) plat::Audio::open();
         running = pumpEvents(engine);
         const Uint64 now = SDL_GetPerformanceCounter();
         double realDelta = static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency());

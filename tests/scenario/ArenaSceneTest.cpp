@@ -7,6 +7,7 @@
 
 #include "kick/HitFeedback.h"
 #include "kick/PlayerKick.h"
+#include "platform/audio/Audio.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Camera.h"
@@ -182,10 +183,14 @@ TEST(ArenaScene, QuickHitsAddUpInOneRisingLabelAndAHitAfterTheRunStartsAFreshOne
     EXPECT_LE(most, 3u);
 }
 
-TEST(ArenaScene, TheWinPanelPopsInBesideTheRagdollAndCountsTheTotalUp) {
+TEST(ArenaScene, TheWinPanelPopsInBesideTheRagdollWithTheWinSoundAndCountsTheTotalUp) {
+    const auto wins = [before = plat::Audio::requestsFor("sounds/win.wav")] {
+        return plat::Audio::requestsFor("sounds/win.wav") - before;
+    };
     SceneHarness arena(arenaText());
     ASSERT_TRUE(arena.loaded()) << arena.error();
     arena.frames(2);
+    EXPECT_EQ(wins(), 0) << "no win sound as the arena opens";
     ASSERT_TRUE(arena.click("PlayPers0"));
     PlayerKick* target = PlayerKick::instance.get();
     ASSERT_NE(target, nullptr);
@@ -193,6 +198,7 @@ TEST(ArenaScene, TheWinPanelPopsInBesideTheRagdollAndCountsTheTotalUp) {
     ASSERT_TRUE(target->dead);
     plat::SceneObject* card = arena.object("Canvas/WinPanel/Card");
     arena.frames(3);
+    EXPECT_EQ(wins(), 1);
     const plat::Rect early = card->getComponent<plat::RectTransform>()->screenRect();
     const std::string counting = label(arena, "Canvas/WinPanel/Card/Earned");
     arena.runFor(1.0);

@@ -280,7 +280,8 @@ def icon_button(name, icon, pos, anchor, binding, size=76, back="sprites/ui/butt
 def win_panel():
     # A light dimmer and a card beside the target, so the ragdoll is seen falling apart; the card
     # pops in with the win sound and counts the visit's coins up.
-    return ui("WinPanel", [0, 0], stretch=True, components=[image(color="#0b0f2250")], children=[
+    # The panel starts hidden: shown, its card would pop in with the win sound as the arena opens.
+    return ui("WinPanel", [0, 0], stretch=True, active=False, components=[image(color="#0b0f2250")], children=[
         ui("Card", [460, 330], (-330, 30), components=[image("sprites/ui/panel.svg"),
                                                      comp("PopIn", sound="sounds/win.wav", duration=0.45)], children=[
             ui("Ribbon", [430, 110], (0, 150), components=[image("sprites/ui/win_ribbon.svg")], children=[

@@ -21,6 +21,7 @@ struct State {
     const MixerLibrary* mix = nullptr;  // set by the first open that finds the library
     bool opened = false;
     bool deviceKept = false;  // left open by close(), taken back by open()
+    bool openOnFirstSound = false;
     bool ownsAudioSubsystem = false;
     bool failureLogged = false;
     bool paused = false;
@@ -69,6 +70,7 @@ Mix_Chunk* chunk(const std::string& assetPath) {
 
 bool Audio::open() {
     State& s = state();
+    s.openOnFirstSound = false;  // asked once: a missing device is not looked for again at every sound
     if (s.opened) return true;
     if (s.deviceKept) {
         s.opened = true;
@@ -96,8 +98,15 @@ bool Audio::open() {
     s.opened = true;
     applyMaster();
     if (s.paused) s.mix->pause(-1);
+    Log::infof("audio: device open ({})", SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?");
     return true;
 }
+
+void Audio::openOnFirstSound() {
+    if (!state().opened) state().openOnFirstSound = true;
+}
+
+bool Audio::isOpen() { return state().opened; }
 
 // The device itself is not closed: SDL closes one only after its audio thread has slept out two
 // buffers of drain (about a tenth of a second here), which every exit would wait through for
@@ -122,6 +131,7 @@ void Audio::playClip(const std::string& assetPath, float volume) {
 void Audio::playClipRestarting(const std::string& assetPath, float volume, Ticket& ticket) {
     State& s = state();
     if (!assetPath.empty()) ++s.requests[assetPath];
+    if (s.openOnFirstSound && !assetPath.empty()) open();
     // Effects asked for behind a pause menu are dropped, not saved up to burst out on resume.
     if (!s.opened || s.paused || assetPath.empty() || !std::isfinite(volume) || volume <= 0) return;
     Mix_Chunk* c = chunk(assetPath);

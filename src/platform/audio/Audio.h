@@ -10,6 +10,11 @@ namespace plat {
 class Audio {
 public:
     static bool open();  // false when there is no audio device; the game then runs silent
+    // Leaves the device to open on the first sound asked for, or at open(), whichever comes first:
+    // the program opens it once its first frame is on screen, so loading the mixer and starting the
+    // device's thread do not hold that frame up, and a sound asked for before then is still heard.
+    static void openOnFirstSound();
+    static bool isOpen();
     // Stops every sound and frees the clips at once, without waiting for the device: it stays
     // open, silent, until the process ends (so the program quits SDL without its audio part), and
     // open() takes it back.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <initializer_list>
 
@@ -142,23 +141,9 @@ FontSet::~FontSet() {
     if (ttfInitedHere_) TTF_Quit();
 }
 
-bool FontSet::loadFile(Data& into, const std::string& path) {
-    if (path.empty()) return false;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
-    // In one read: the Japanese and Chinese face is several megabytes.
-    std::vector<uint8_t> bytes;
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        const long size = std::ftell(f);
-        if (size > 0 && std::fseek(f, 0, SEEK_SET) == 0) {
-            bytes.resize(static_cast<size_t>(size));
-            bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
-        }
-    }
-    std::fclose(f);
-    if (bytes.empty()) return false;
+bool FontSet::mapFile(Data& into, const std::string& path) {
+    if (path.empty() || !into.file.map(path)) return false;
     into.path = path;
-    into.bytes = std::move(bytes);
     return true;
 }
 
@@ -187,8 +172,8 @@ bool FontSet::init() {
     return true;
 }
 
-// The Japanese and Chinese face is a large file that most players never need: it is read the first
-// time a text has a character the Latin face lacks.
+// The Japanese and Chinese face is a file most players never need: it is looked for (fontconfig may
+// be asked) and mapped the first time a text has a character the Latin face lacks.
 bool FontSet::hasCjk() {
     if (!cjkLooked_ && ready()) {
         cjkLooked_ = true;
@@ -198,7 +183,7 @@ bool FontSet::hasCjk() {
         else
             Log::warn("fonts: no Droid Sans Fallback with Japanese and Chinese glyphs found; those show as boxes");
     }
-    return !cjkData_.bytes.empty();
+    return !cjkData_.file.empty();
 }
 
 // Tries the usual Debian file first and asks fontconfig only when that is missing or wrong (loading
@@ -208,8 +193,8 @@ bool FontSet::choose(Data& into, const char* usualPath, const char* fontconfigPa
                      size_t n, bool wantBold) {
     auto tryFile = [&](const std::string& path) {
         Data d;
-        if (!loadFile(d, path)) return false;
-        TTF_Font* f = TTF_OpenFontRW(SDL_RWFromConstMem(d.bytes.data(), static_cast<int>(d.bytes.size())), 1, 16);
+        if (!mapFile(d, path)) return false;
+        TTF_Font* f = TTF_OpenFontRW(SDL_RWFromConstMem(d.file.data(), static_cast<int>(d.file.size())), 1, 16);
         if (!f) return false;
         bool ok = std::all_of(probe, probe + n, [&](char32_t cp) { return TTF_GlyphIsProvided32(f, cp) != 0; });
         if (ok && wantBold) {
@@ -245,8 +230,8 @@ TTF_Font* FontSet::font(Face face, int px, bool bold, int outline) {
         else data = &latinBoldData_;
     }
     TTF_Font* f = nullptr;
-    if (!data->bytes.empty()) {
-        f = TTF_OpenFontRW(SDL_RWFromConstMem(data->bytes.data(), static_cast<int>(data->bytes.size())), 1, px);
+    if (!data->file.empty()) {
+        f = TTF_OpenFontRW(SDL_RWFromConstMem(data->file.data(), static_cast<int>(data->file.size())), 1, px);
         if (f) {
             if (embolden) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
             if (outline > 0) TTF_SetFontOutline(f, outline);

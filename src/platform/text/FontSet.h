@@ -11,6 +11,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include "platform/text/MappedFile.h"
 #include "platform/ui/UiText.h"
 
 namespace plat {
@@ -32,7 +33,7 @@ public:
     // Finds the Latin font files (the usual Debian paths first, then fontconfig) and checks they
     // really hold the glyphs they are chosen for. False when no Latin font could be found.
     bool init();
-    bool ready() const { return !latinData_.bytes.empty(); }
+    bool ready() const { return !latinData_.file.empty(); }
     // Whether Japanese and Chinese can be drawn; finds and reads that font on the first ask.
     bool hasCjk();
     const std::string& fontFile(Face face, bool bold) const;
@@ -53,13 +54,13 @@ public:
 private:
     struct Data {
         std::string path;
-        std::vector<uint8_t> bytes;
+        MappedFile file;
     };
     struct LineLayout {
         int width = 0, ascent = 0, height = 0;
     };
 
-    bool loadFile(Data& into, const std::string& path);
+    bool mapFile(Data& into, const std::string& path);
     bool choose(Data& into, const char* usualPath, const char* fontconfigPattern, const char32_t* probe, size_t n,
                 bool wantBold);
     TTF_Font* font(Face face, int px, bool bold, int outline);

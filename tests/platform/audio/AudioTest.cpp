@@ -39,4 +39,18 @@ TEST(Audio, ClipsPlayOnTheDeviceAndAClosedOutputIsSilentUntilItOpensAgain) {
     plat::Audio::close();
 }
 
+// The program leaves the device to open after its first frame; a sound asked for before then opens
+// it at once and is heard.
+TEST(Audio, ADeviceLeftToOpenOnTheFirstSoundOpensForIt) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    plat::Audio::close();
+    plat::Audio::openOnFirstSound();
+    EXPECT_FALSE(plat::Audio::isOpen());
+    plat::Audio::Ticket ticket;
+    plat::Audio::playClipRestarting("sounds/click.wav", 1, ticket);
+    EXPECT_TRUE(plat::Audio::isOpen()) << SDL_GetError();
+    EXPECT_GE(ticket.channel, 0);
+    plat::Audio::close();
+}
+
 }  // namespace
