@@ -20,6 +20,8 @@ Scene::Scene(std::string name, int buildIndex)
       tweens_(std::make_unique<TweenManager>()) {
     objects_.reserve(1024);
     scripts_.reserve(1024);
+    updaters_.reserve(256);
+    fixedUpdaters_.reserve(64);
     pendingStarts_.reserve(256);
     pendingDestroys_.reserve(256);
 }
@@ -32,6 +34,7 @@ SceneObject* Scene::createObject(const std::string& name, SceneObject* parent) {
     if (parent) {
         o->transform_.parent_ = parent;
         parent->transform_.children_.push_back(o);
+        o->inheritActive();
     } else {
         roots_.push_back(o);
     }
@@ -39,7 +42,19 @@ SceneObject* Scene::createObject(const std::string& name, SceneObject* parent) {
 }
 
 void Scene::registerComponent(Component* component) {
-    if (auto* s = dynamic_cast<Script*>(component)) scripts_.push_back(s);
+    if (auto* s = dynamic_cast<Script*>(component)) listScript(*s);
+}
+
+void Scene::listScript(Script& script) {
+    scripts_.push_back(&script);
+    if (script.frameHooks() & Script::kUpdate) updaters_.push_back(&script);
+    if (script.frameHooks() & Script::kFixedUpdate) fixedUpdaters_.push_back(&script);
+}
+
+void Scene::unlistScript(const Script& script) {
+    for (auto* list : {&scripts_, &updaters_, &fixedUpdaters_})
+        if (auto it = std::find(list->begin(), list->end(), &script); it != list->end()) *it = nullptr;
+    scriptsDirty_ = true;
 }
 
 void Scene::onParentChanged(SceneObject& object, SceneObject* newParent) {
@@ -90,20 +105,22 @@ void Scene::runPendingStarts() {
     pendingStarts_.clear();
 }
 
+// Both walks go by index over the scripts listed when they began: a hook may list more (they wait
+// for the next frame, as they have not started) or blank one that moves to the kept scene.
 void Scene::physicsStep(float dt) {
-    const size_t count = scripts_.size();
+    const size_t count = fixedUpdaters_.size();
     for (size_t i = 0; i < count; ++i) {
-        Script* s = scripts_[i];
-        if (s && (s->frameHooks() & Script::kFixedUpdate) && s->started_ && s->isActiveAndEnabled()) s->fixedUpdate();
+        Script* s = fixedUpdaters_[i];
+        if (s && s->started_ && s->isActiveAndEnabled()) s->fixedUpdate();
     }
     physics_->step(dt);
 }
 
 void Scene::update() {
-    const size_t count = scripts_.size();
+    const size_t count = updaters_.size();
     for (size_t i = 0; i < count; ++i) {
-        Script* s = scripts_[i];
-        if (s && (s->frameHooks() & Script::kUpdate) && s->started_ && s->isActiveAndEnabled()) s->update();
+        Script* s = updaters_[i];
+        if (s && s->started_ && s->isActiveAndEnabled()) s->update();
     }
 }
 
@@ -206,9 +223,10 @@ void Scene::eraseRoot(SceneObject* root) {
 void Scene::sweepDestroyed() {
     if (!objectsDirty_ && !scriptsDirty_) return;
     // By their object: a script may have marked itself dead and still sit on a live object.
-    scripts_.erase(std::remove_if(scripts_.begin(), scripts_.end(),
-                                  [](Script* s) { return !s || s->gameObject()->destroyed_; }),
-                   scripts_.end());
+    for (auto* list : {&scripts_, &updaters_, &fixedUpdaters_})
+        list->erase(std::remove_if(list->begin(), list->end(),
+                                   [](Script* s) { return !s || s->gameObject()->destroyed_; }),
+                    list->end());
     size_t kept = 0;
     for (auto& o : objects_) {
         if (!o) continue;
@@ -235,6 +253,8 @@ void Scene::unloadAll() {
     sweepDestroyed();
     objects_.clear();
     scripts_.clear();
+    updaters_.clear();
+    fixedUpdaters_.clear();
     pendingStarts_.clear();
     pendingDestroys_.clear();
     scheduler_.clear();
@@ -255,9 +275,8 @@ void Scene::moveRootTo(SceneObject& root, Scene& target) {
         for (auto& c : o->components_) {
             auto* s = dynamic_cast<Script*>(c.get());
             if (!s) continue;
-            if (auto it = std::find(scripts_.begin(), scripts_.end(), s); it != scripts_.end()) *it = nullptr;
-            scriptsDirty_ = true;
-            target.scripts_.push_back(s);
+            unlistScript(*s);
+            target.listScript(*s);
             for (auto& pending : pendingStarts_)
                 if (pending.get() == s) pending.reset();
             if (s->awoken_) target.queueStart(*s);
@@ -363,6 +382,10 @@ SceneObject* Scene::respawn(SpawnPool& pool, Vec3 position, float rotationDeg, S
     SceneObject* root = pool.takeOut(objects_, parent);
     if (parent) parent->transform_.children_.push_back(root);
     else roots_.push_back(root);
+    // The copy was reset as its pattern reads, switches and local poses included; what each of its
+    // objects keeps of its place in the tree is made again from them.
+    for (SceneObject* m : root->poolMembers_) m->transform_.forgetWorld();
+    root->inheritActive();
     for (size_t i = first; i < objects_.size(); ++i) {
         SceneObject& o = *objects_[i];
         for (auto& c : o.components_) {

@@ -102,6 +102,9 @@ private:
     // Frees destroyed objects and drops them and their scripts from the lists, in one pass each.
     void sweepDestroyed();
     void collectSubtree(SceneObject* object, std::vector<SceneObject*>& out);
+    void listScript(Script& script);
+    // Blanks the script's places in the lists; the next sweep closes the gaps.
+    void unlistScript(const Script& script);
     // The pool of `tmpl`'s copies, made with its pattern on the template's first spawn.
     SpawnPool& poolFor(const Template& tmpl);
     SceneObject* respawn(SpawnPool& pool, Vec3 position, float rotationDeg, SceneObject* parent);
@@ -111,6 +114,9 @@ private:
     std::vector<std::unique_ptr<SceneObject>> objects_;
     std::vector<SceneObject*> roots_;
     std::vector<Script*> scripts_;
+    // The scripts whose class has a per-frame or a per-step hook, so those walks touch no other.
+    std::vector<Script*> updaters_;
+    std::vector<Script*> fixedUpdaters_;
     std::vector<Ref<Script>> pendingStarts_;
     std::vector<PendingDestroy> pendingDestroys_;
     std::unique_ptr<PhysicsWorld> physics_;

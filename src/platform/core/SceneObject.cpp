@@ -10,18 +10,19 @@ SceneObject::SceneObject(Scene* scene, std::string objectName)
 
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->transform_.parent())
-        if (!o->activeSelf_) return false;
-    return !destroyed_;
-}
-
 void SceneObject::setActive(bool on) {
     if (on == activeSelf_ || destroyed_) return;
     const bool before = activeInHierarchy();
     activeSelf_ = on;
+    inheritActive();
     const bool after = activeInHierarchy();
     if (before != after) propagateActivation(after);
+}
+
+void SceneObject::inheritActive() {
+    const SceneObject* parent = transform_.parent_;
+    activeInTree_ = activeSelf_ && (!parent || parent->activeInTree_);
+    for (SceneObject* child : transform_.children_) child->inheritActive();
 }
 
 void SceneObject::propagateActivation(bool nowActive) {

@@ -29,7 +29,8 @@ public:
     const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Read for every script of every frame and every touching pair: kept on the object, not walked.
+    bool activeInHierarchy() const { return activeInTree_ && !destroyed_; }
     // Switches the object on or off; scripts below it get their enable/disable hooks.
     void setActive(bool on);
 
@@ -89,12 +90,17 @@ private:
     friend class Transform;
     void propagateActivation(bool nowActive);
     void propagateToChildren(bool nowActive);
+    // Sets the kept flag of this object and of everything below it from their parents. It runs
+    // whenever a switch or a parent changes, before any hook hears of it, so the flag always reads
+    // what a walk up the parents would.
+    void inheritActive();
 
     Scene* scene_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Script*> scripts_;
     bool activeSelf_ = true;
+    bool activeInTree_ = true;  // this object and every ancestor switched on
     bool dying_ = false;  // its destroy hooks have run or are about to
     bool destroyed_ = false;
     double destroyDue_ = 1e300;  // the earliest pending destroy, so repeated requests cost nothing

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <unordered_set>
 
@@ -14,6 +15,21 @@ namespace plat {
 namespace {
 
 int faults = 0;
+
+bool same(float a, float b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+bool same(Vec3 a, Vec3 b) { return same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z); }
+
+bool keptPoseIsWalked(const Transform& t) {
+    const Transform::Pose walked = t.walkedPose();
+    return same(t.position(), walked.position) && same(t.rotation(), walked.rotation) &&
+           same(t.lossyScale(), walked.scale);
+}
+
+bool activeByWalk(const SceneObject& o) {
+    for (const SceneObject* up = &o; up; up = up->transform().parent())
+        if (!up->activeSelf()) return false;
+    return true;
+}
 
 void checkObject(const Scene& scene, const SceneObject& o, std::vector<std::string>& out) {
     // The path is made only for a fault: the check runs over every object every frame.
@@ -31,9 +47,26 @@ void checkObject(const Scene& scene, const SceneObject& o, std::vector<std::stri
     }
     for (const SceneObject* child : o.transform().children())
         if (child->transform().parent() != &o) fault("lists a child of another parent");
+    if (o.isAlive() && o.activeInHierarchy() != activeByWalk(o))
+        fault(o.activeInHierarchy() ? "reads active under a switched-off object"
+                                    : "reads inactive though switched on up to the root");
+    if (o.isAlive() && !keptPoseIsWalked(o.transform())) fault("keeps a world pose its parents no longer give");
     // A component may be dead on a live object (a script that removed itself); its owner may not.
     for (const auto& c : o.components())
         if (c->gameObject() != &o) fault("has a component that names another owner");
+}
+
+// A hook's list is the listed scripts whose class has that hook, in their order: the order the
+// hooks are called in.
+void checkHookList(const std::vector<Script*>& scripts, const std::vector<Script*>& hookList, uint8_t hook,
+                   std::string_view what, std::vector<std::string>& out) {
+    std::vector<const Script*> expected, held;
+    for (const Script* s : scripts)
+        if (s && (s->frameHooks() & hook)) expected.push_back(s);
+    for (const Script* s : hookList)
+        if (s) held.push_back(s);
+    if (held != expected)
+        out.push_back(fmt::format("the {} hook list is not the listed scripts with that hook, in order", what));
 }
 
 }  // namespace
@@ -59,6 +92,8 @@ std::vector<std::string> SceneTreeCheck::problems(const Scene& scene) {
     for (const Script* s : scene.scripts_)
         if (s && (!listed.count(s->gameObject()) || !s->gameObject()->isAlive()))
             out.push_back("a script of another scene or of a destroyed object is listed");
+    checkHookList(scene.scripts_, scene.updaters_, Script::kUpdate, "per-frame", out);
+    checkHookList(scene.scripts_, scene.fixedUpdaters_, Script::kFixedUpdate, "per-step", out);
     return out;
 }
 

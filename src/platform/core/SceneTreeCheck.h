@@ -1,7 +1,9 @@
 #pragma once
 // The end-of-frame check of a scene's object tree, run by the engine in debug and sanitizer builds:
 // every parent alive and in the same scene and listing its child once, every root listed once,
-// no object listed twice, every component and listed script owned by a live object of the scene. A break is
+// no object listed twice, every component and listed script owned by a live object of the scene, every
+// object's kept "active in hierarchy" and world pose as its parents up to the root give them, the lists of
+// per-frame and per-step hooks in step with the scripts. A break is
 // logged as "scene tree broken in <scene>: <what>" and counted, so that tests can fail on it.
 #include <string>
 #include <vector>

@@ -11,37 +11,45 @@ namespace plat {
 void Transform::setLocalPosition(Vec3 p) {
     localPosition_ = p;
     ++version_;
+    markWorldStale();
 }
 
 void Transform::setLocalRotation(float degrees) {
     localRotation_ = degrees;
     ++version_;
+    markWorldStale();
 }
 
 void Transform::setLocalScale(Vec3 s) {
     localScale_ = s;
     ++version_;
+    markWorldStale();
 }
 
-Vec3 Transform::position() const {
-    if (!parent_) return localPosition_;
-    const Transform& p = parent_->transform();
-    // The parent's position once: asked twice, every level above would double the walk.
-    const Vec3 pp = p.position();
-    const Vec3 ps = p.lossyScale();
-    const Vec2 scaled(localPosition_.x * ps.x, localPosition_.y * ps.y);
-    const Vec2 world = pp.xy() + scaled.rotated(p.rotation());
-    return {world.x, world.y, pp.z + localPosition_.z * ps.z};
+Transform::Pose Transform::compose(const Pose& parent, const Pose& local) {
+    const Vec2 scaled(local.position.x * parent.scale.x, local.position.y * parent.scale.y);
+    const Vec2 world = parent.position.xy() + scaled.rotated(parent.rotation);
+    return {{world.x, world.y, parent.position.z + local.position.z * parent.scale.z},
+            parent.rotation + local.rotation,
+            {parent.scale.x * local.scale.x, parent.scale.y * local.scale.y, parent.scale.z * local.scale.z}};
 }
 
-float Transform::rotation() const {
-    return parent_ ? parent_->transform().rotation() + localRotation_ : localRotation_;
+const Transform::Pose& Transform::world() const {
+    if (worldStale_) {
+        world_ = parent_ ? compose(parent_->transform_.world(), localPose()) : localPose();
+        worldStale_ = false;
+    }
+    return world_;
 }
 
-Vec3 Transform::lossyScale() const {
-    if (!parent_) return localScale_;
-    const Vec3 ps = parent_->transform().lossyScale();
-    return {ps.x * localScale_.x, ps.y * localScale_.y, ps.z * localScale_.z};
+Transform::Pose Transform::walkedPose() const {
+    return parent_ ? compose(parent_->transform_.walkedPose(), localPose()) : localPose();
+}
+
+void Transform::markWorldStale() {
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (SceneObject* child : children_) child->transform_.markWorldStale();
 }
 
 Vec2 Transform::transformPoint(Vec2 local) const {
@@ -95,6 +103,8 @@ void Transform::setParent(SceneObject* newParent, bool keepWorld) {
     if (parent_) parent_->transform().detachChild(owner_);
     parent_ = newParent;
     if (parent_) parent_->transform().children_.push_back(owner_);
+    markWorldStale();
+    owner_->inheritActive();
     owner_->scene()->onParentChanged(*owner_, newParent);
     if (keepWorld) {
         if (parent_) {

@@ -23,9 +23,11 @@ public:
     void setLocalRotation(float degrees);
     void setLocalScale(Vec3 s);
 
-    Vec3 position() const;
-    float rotation() const;  // world degrees about z
-    Vec3 lossyScale() const;
+    // The world pose is kept and made again only after this transform or one above it changed:
+    // scripts, the physics bridge and drawing ask for it many times a frame, through deep chains.
+    Vec3 position() const { return parent_ ? world().position : localPosition_; }
+    float rotation() const { return parent_ ? world().rotation : localRotation_; }  // world degrees about z
+    Vec3 lossyScale() const { return parent_ ? world().scale : localScale_; }
     void setPosition(Vec3 world);
     void setRotation(float worldDegrees);
 
@@ -41,12 +43,30 @@ public:
     // Counts explicit writes, so the physics bridge can tell a script's teleport from its own motion.
     unsigned version() const { return version_; }
 
+    struct Pose {
+        Vec3 position;
+        float rotation = 0;
+        Vec3 scale{1, 1, 1};
+    };
+    // The world pose composed afresh from the local poses up to the root, reading nothing kept:
+    // what the kept pose must equal, bit for bit (the scene tree check compares them).
+    Pose walkedPose() const;
+
 private:
     friend class SceneObject;
     friend class Scene;
     friend class SpawnPool;
     void detachChild(SceneObject* child);
     bool canMoveUnder(const SceneObject& newParent) const;
+    Pose localPose() const { return {localPosition_, localRotation_, localScale_}; }
+    // A child's world pose from its parent's; the one formula for the kept pose and the walk.
+    static Pose compose(const Pose& parent, const Pose& local);
+    const Pose& world() const;
+    // After a local value or the parent changed: this pose and every one below it are made again
+    // when next asked. A stale pose has only stale poses below it, so the marking stops there.
+    void markWorldStale();
+    // For a pooled copy whose local values were written as its pattern reads them.
+    void forgetWorld() { worldStale_ = true; }
 
     SceneObject* owner_;
     SceneObject* parent_ = nullptr;
@@ -55,6 +75,8 @@ private:
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
     unsigned version_ = 0;
+    mutable Pose world_;
+    mutable bool worldStale_ = true;
 };
 
 }  // namespace plat
