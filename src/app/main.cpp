@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/Replay.h"
 #include "app/SoakStats.h"
@@ -285,22 +286,6 @@ int main(int argc, char** argv) {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
-        return 1;
-    }
-    IMG_Init(IMG_INIT_PNG);
-    TTF_Init();
-    reached("start sdl");
-    plat::Random::seed(opt.seed);
-    useDeviceLanguage(opt.lang);
-    if (opt.now >= 0) plat::Clock::set(opt.now);
-    plat::AdsMode adsMode = plat::AdsMode::Local;
-    plat::Ads::parseMode(opt.ads, adsMode);
-    plat::Ads::setMode(adsMode);
-    plat::Screen::fitWindow(opt.width, opt.height);
-    plat::SceneLoader::setAssetsDir(opt.assets);
-
     if (!opt.commitLog.empty() && !logCommitsTo(opt.commitLog)) {
         std::fprintf(stderr, "cannot open the commit log %s\n", opt.commitLog.c_str());
         return 1;
@@ -309,25 +294,23 @@ int main(int argc, char** argv) {
     Replay replay;
     if (!opt.replay.empty() && !replay.load(opt.replay, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
-        quitSdl();
         return 2;
     }
-    plat::Engine& engine = plat::Engine::instance();
-    if (!engine.init(error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        quitSdl();
-        return 2;
-    }
-    // The first scene's file is parsed, and the images its first frame shows are decoded, while
-    // the save opens and the window and its renderer are made.
-    plat::Renderer renderer;
-    const bool drawn = !opt.headless || !opt.screenshot.empty();
-    engine.prefetchScene(opt.scene, drawn ? [decoder = renderer.spriteDecoder()](std::vector<std::string> sprites) {
-        decoder->start(sprites);
-    } : std::function<void(std::vector<std::string>)>());
-
+    // The save opens (a new one is created and synced to the disk) while SDL starts, which mostly
+    // waits for the display. Nothing reads the save before the join, and neither loads a library,
+    // so the loader's lock holds neither up.
     const std::string savePath = opt.save.empty() ? defaultSavePath() : opt.save;
-    plat::SaveStore::shared().open(savePath);
+    std::jthread saveOpening([&savePath] { plat::SaveStore::shared().open(savePath); });
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
+        saveOpening.join();
+        plat::SaveStore::shared().close();
+        return 1;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+    reached("start sdl");
+    saveOpening.join();
     reached("start save");
     if (plat::SaveStore::shared().heldByAnotherGame()) {
         // Two copies on one save would each write their own balance over the other's.
@@ -338,6 +321,29 @@ int main(int argc, char** argv) {
         quitSdl();
         return 3;
     }
+    plat::Random::seed(opt.seed);
+    useDeviceLanguage(opt.lang);
+    if (opt.now >= 0) plat::Clock::set(opt.now);
+    plat::AdsMode adsMode = plat::AdsMode::Local;
+    plat::Ads::parseMode(opt.ads, adsMode);
+    plat::Ads::setMode(adsMode);
+    plat::Screen::fitWindow(opt.width, opt.height);
+    plat::SceneLoader::setAssetsDir(opt.assets);
+
+    plat::Engine& engine = plat::Engine::instance();
+    if (!engine.init(error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        plat::SaveStore::shared().close();
+        quitSdl();
+        return 2;
+    }
+    // The first scene's file is parsed, and the images its first frame shows are decoded, while
+    // the window and its renderer are made.
+    plat::Renderer renderer;
+    const bool drawn = !opt.headless || !opt.screenshot.empty();
+    engine.prefetchScene(opt.scene, drawn ? [decoder = renderer.spriteDecoder()](std::vector<std::string> sprites) {
+        decoder->start(sprites);
+    } : std::function<void(std::vector<std::string>)>());
     plat::Audio::openOnFirstSound();
 
     SDL_Window* window = nullptr;

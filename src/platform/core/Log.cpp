@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -29,6 +30,9 @@ struct RecentLines {
 
 struct LogState {
     std::shared_ptr<spdlog::logger> logger;
+    // Threads log too (the save opens on one while SDL starts, the first scene is read on another),
+    // and spdlog's own sinks are locked already; the recent lines are not.
+    std::mutex recentMutex;
     RecentLines recent;
 };
 
@@ -42,7 +46,11 @@ LogState& state() {
     return s;
 }
 
-void remember(std::string_view line) { state().recent.add(line); }
+void remember(std::string_view line) {
+    LogState& s = state();
+    std::lock_guard lock(s.recentMutex);
+    s.recent.add(line);
+}
 
 }  // namespace
 
@@ -82,6 +90,7 @@ void Log::error(std::string_view line) {
 }
 
 std::vector<std::string> Log::recentLines() {
+    std::lock_guard lock(state().recentMutex);
     const RecentLines& recent = state().recent;
     std::vector<std::string> lines;
     lines.reserve(recent.count);
@@ -90,6 +99,7 @@ std::vector<std::string> Log::recentLines() {
 }
 
 bool Log::contains(std::string_view line) {
+    std::lock_guard lock(state().recentMutex);
     const RecentLines& recent = state().recent;
     for (size_t i = 0; i < recent.count; ++i)
         if (recent.at(i) == line) return true;
@@ -97,6 +107,7 @@ bool Log::contains(std::string_view line) {
 }
 
 void Log::clearRecent() {
+    std::lock_guard lock(state().recentMutex);
     RecentLines& recent = state().recent;
     recent.first = recent.count = 0;
 }
