@@ -40,6 +40,8 @@ bool OffscreenTarget::open(std::string& error) {
         error = std::string("cannot make an off-screen renderer: ") + SDL_GetError();
         return false;
     }
+    if (std::string(rendererName()).rfind("opengl", 0) == 0)
+        glFinish_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
     return true;
 }
 
@@ -49,8 +51,11 @@ void OffscreenTarget::drawFrame() {
     renderer_.draw(*engine.scene());
     if (plat::Scene* kept = engine.keptScene()) renderer_.drawInterfaceLayer(*kept);
     if (plat::AdsManager* ads = plat::Ads::current()) renderer_.drawAds(*ads);
-    // The renderer queues its commands; the frame's drawing is done once they are carried out.
+    // The renderer queues its commands; the frame's drawing is done once they are carried out. A
+    // driver without a chip (Mesa's llvmpipe) goes on rasterising on threads of its own after
+    // that: the frame is drawn once it has finished, and its work must not run into the next one.
     SDL_RenderFlush(sdl_);
+    if (glFinish_) glFinish_();
 }
 
 const char* OffscreenTarget::rendererName() const {

@@ -18,7 +18,8 @@ class OffscreenTarget {
 
     // False with a reason when SDL cannot make the picture or its renderer.
     bool open(std::string& error);
-    // Draws the engine's running scene, its kept interface and the ads, as the program does.
+    // Draws the engine's running scene, its kept interface and the ads, as the program does, and
+    // returns once the graphics driver has carried out all of it.
     void drawFrame();
     const plat::Renderer::DrawStats& lastFrameStats() const { return renderer_.drawStats(); }
     // SDL's name of the renderer in use ("opengl", "software").
@@ -30,6 +31,7 @@ class OffscreenTarget {
     SDL_Renderer* sdl_ = nullptr;
     plat::Renderer renderer_;
     bool videoOpened_ = false, imageOpened_ = false, fontsOpened_ = false;
+    void (*glFinish_)() = nullptr;  // of the OpenGL renderer's context
 };
 
 }  // namespace bench

@@ -3,9 +3,11 @@
 // are destroyed, as in a real round; each frame is also drawn into an off-screen picture.
 //
 // Per frame, the engine frame (the throw's spawn, physics with its contact delivery, input, scripts,
-// sequences, tweens, deferred destroys, the store commit) and the drawing are timed apart, in CPU time
-// of this thread. The software renderer here has no GPU, so its time is an upper bound; the draw calls
-// and texture switches it is asked for are what a phone's GPU pays for, and are counted too.
+// sequences, tweens, deferred destroys, the store commit) and the drawing are timed apart. The engine
+// frame is CPU time of this thread. The drawing lasts until the driver has finished it: its wall
+// time (`draw_p95_ms`) and the CPU time of every thread over it (`draw_cpu_p95_ms`). Drawing here
+// has no GPU (Mesa's llvmpipe rasterises on CPU threads), so its time is an upper bound; the draw
+// calls and texture switches it is asked for are what a phone's GPU pays for, and are counted too.
 // `vs_bare_box2d` compares engine frames with one step of a bare Box2D copy of the same world taken
 // at the same moments (every kBareEvery frames). `allocs_per_frame` counts heap allocations over the
 // whole frame, drawing included. Before the measured stretch every weapon kind is thrown once, so
@@ -54,7 +56,7 @@ double bareStepSeconds(b2World& world, std::string& error) {
 }
 
 struct PlayTotals {
-    std::vector<double> engine, draw;
+    std::vector<double> engine, draw, drawCpu;
     double sampledEngine = 0, sampledBare = 0;
     uint64_t allocations = 0;
     double drawCalls = 0, textureSwitches = 0;
@@ -72,13 +74,17 @@ void BM_ArenaPlay(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    double drawSeconds = 0;
+    // The draw's own thread time is taken out of the engine frame it runs in; its wall time (until
+    // the driver has finished) and the CPU time of every thread over it are what it costs.
+    double drawThread = 0, drawWall = 0, drawCpu = 0;
     uint64_t drawAllocations = 0;
     plat::Engine::instance().setDrawCallback([&] {
         const uint64_t allocationsBefore = bench::allocationCount();
-        const double start = bench::threadSeconds();
+        const double thread = bench::threadSeconds(), wall = bench::wallSeconds(), cpu = bench::processSeconds();
         target.drawFrame();
-        drawSeconds = bench::threadSeconds() - start;
+        drawThread = bench::threadSeconds() - thread;
+        drawWall = bench::wallSeconds() - wall;
+        drawCpu = bench::processSeconds() - cpu;
         drawAllocations += bench::allocationCount() - allocationsBefore;
     });
     // One throw of every kind first, drawn, unmeasured: the sprites of every weapon are loaded once
@@ -92,6 +98,7 @@ void BM_ArenaPlay(benchmark::State& state) {
     PlayTotals totals;
     totals.engine.reserve(static_cast<size_t>(frames));
     totals.draw.reserve(static_cast<size_t>(frames));
+    totals.drawCpu.reserve(static_cast<size_t>(frames));
     for (auto _ : state) {
         for (int f = 0; f < frames; ++f) {
             const uint64_t allocationsBefore = bench::allocationCount();
@@ -101,10 +108,11 @@ void BM_ArenaPlay(benchmark::State& state) {
                 break;
             }
             arena.frame();
-            const double engine = bench::threadSeconds() - start - drawSeconds;
+            const double engine = bench::threadSeconds() - start - drawThread;
             totals.allocations += bench::allocationCount() - allocationsBefore;
             totals.engine.push_back(engine);
-            totals.draw.push_back(drawSeconds);
+            totals.draw.push_back(drawWall);
+            totals.drawCpu.push_back(drawCpu);
             totals.drawCalls += target.lastFrameStats().drawCalls;
             totals.textureSwitches += target.lastFrameStats().textureSwitches;
             b2World& world = arena.scene().physics().world();
@@ -134,6 +142,7 @@ void BM_ArenaPlay(benchmark::State& state) {
     state.counters["engine_p50_ms"] = percentileMs(totals.engine, 0.50);
     state.counters["engine_p95_ms"] = percentileMs(totals.engine, 0.95);
     state.counters["draw_p95_ms"] = percentileMs(totals.draw, 0.95);
+    state.counters["draw_cpu_p95_ms"] = percentileMs(totals.drawCpu, 0.95);
     state.counters["draw_calls"] = totals.drawCalls / n;
     state.counters["texture_switches"] = totals.textureSwitches / n;
     state.counters["vs_bare_box2d"] = totals.sampledEngine / totals.sampledBare;

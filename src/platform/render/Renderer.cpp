@@ -46,9 +46,16 @@ Color lerp(Color a, Color b, float t) {
 // An interface rect (bottom-left origin, y up) in SDL's top-left, y-down pixels.
 Rect toSdlRect(const Rect& r) { return {r.x, static_cast<float>(Screen::height()) - (r.y + r.h), r.w, r.h}; }
 
+// The interface's sprites share an atlas page; this one of them tells which.
+const std::string kInterfaceSprite = "sprites/ui/coin.svg";
+// The page that holds them grows to this size for glyphs, where the renderer allows it.
+constexpr int kTextHostHeight = 2048;
+constexpr int kTextHostWidth = 1024;
+constexpr int kTextBandGap = 4;
+constexpr int kTextBandMin = 64;
+
 constexpr float kPressedShade = 0.85f;
 constexpr float kPressedScale = 0.95f;
-constexpr size_t kFitCacheLimit = 1024;
 
 }  // namespace
 
@@ -70,6 +77,7 @@ bool Renderer::init(SDL_Renderer* r) {
     SDL_RendererInfo info{};
     const bool software = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     batch_.begin(r, !software);
+    glyphs_.begin(r);
     fontsOk_ = fonts_.init();
     return true;
 }
@@ -89,11 +97,9 @@ void Renderer::clearCaches() {
     pages_.clear();
     pageTried_.clear();
     batch_.clearWhites();
-    for (TextEntry& e : textLru_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
-    textLru_.clear();
-    textIndex_.clear();
-    fitCache_.clear();
+    glyphs_.clear();
+    glyphPagesWhite_ = 0;
+    textHostTried_ = false;
     decoder_->clear();
 }
 
@@ -128,26 +134,9 @@ const Renderer::SpriteImage* Renderer::image(const std::string& assetPath) {
 // then comes from one or two textures, and consecutive sprites of a page go out in one draw call.
 // A sprite the index does not have, or whose page cannot be read, comes from its own file.
 Renderer::SpriteImage Renderer::fromAtlas(const std::string& assetPath) {
-    const SpriteAtlas& atlas = decoder_->atlas();
-    const SpriteAtlas::Placement* placement = atlas.find(assetPath);
+    const SpriteAtlas::Placement* placement = decoder_->atlas().find(assetPath);
     if (!placement) return {};
-    if (pages_.size() != atlas.pages().size()) {
-        pages_.assign(atlas.pages().size(), nullptr);
-        pageTried_.assign(atlas.pages().size(), false);
-    }
-    const auto page = static_cast<size_t>(placement->page);
-    if (!pageTried_[page]) {
-        pageTried_[page] = true;
-        pages_[page] = loadSprite(atlas.pages()[page]);
-        int w = 0, h = 0;
-        if (pages_[page] && SDL_QueryTexture(pages_[page], nullptr, nullptr, &w, &h) == 0) {
-            smoothBlended(pages_[page]);
-            if (const SDL_Rect* white = atlas.white(placement->page))
-                batch_.setWhite(pages_[page], {(static_cast<float>(white->x) + static_cast<float>(white->w) * 0.5f) / static_cast<float>(w),
-                                               (static_cast<float>(white->y) + static_cast<float>(white->h) * 0.5f) / static_cast<float>(h)});
-        } else Log::warnf("renderer: cannot load atlas page \"{}\": {}", atlas.pages()[page], IMG_GetError());
-    }
-    SDL_Texture* tex = pages_[page];
+    SDL_Texture* tex = atlasPage(static_cast<size_t>(placement->page));
     int w = 0, h = 0;
     if (!tex || SDL_QueryTexture(tex, nullptr, nullptr, &w, &h) != 0) return {};
     const SDL_Rect& r = placement->rect;
@@ -158,6 +147,58 @@ Renderer::SpriteImage Renderer::fromAtlas(const std::string& assetPath) {
     return {tex, r, static_cast<float>(w), static_cast<float>(h), false};
 }
 
+SDL_Texture* Renderer::atlasPage(size_t page) {
+    const SpriteAtlas& atlas = decoder_->atlas();
+    if (page >= atlas.pages().size()) return nullptr;
+    if (pages_.size() != atlas.pages().size()) {
+        pages_.assign(atlas.pages().size(), nullptr);
+        pageTried_.assign(atlas.pages().size(), false);
+    }
+    if (pageTried_[page]) return pages_[page];
+    pageTried_[page] = true;
+    const SpriteAtlas::Placement* ui = atlas.find(kInterfaceSprite);
+    const bool hostsText = ui && static_cast<size_t>(ui->page) == page;
+    SDL_Texture* tex = pages_[page] = hostsText ? loadTextHost(atlas.pages()[page]) : loadSprite(atlas.pages()[page]);
+    int w = 0, h = 0;
+    if (!tex || SDL_QueryTexture(tex, nullptr, nullptr, &w, &h) != 0) {
+        Log::warnf("renderer: cannot load atlas page \"{}\": {}", atlas.pages()[page], IMG_GetError());
+        return nullptr;
+    }
+    smoothBlended(tex);
+    if (const SDL_Rect* white = atlas.white(static_cast<int>(page)))
+        batch_.setWhite(tex, {(static_cast<float>(white->x) + static_cast<float>(white->w) * 0.5f) / static_cast<float>(w),
+                              (static_cast<float>(white->y) + static_cast<float>(white->h) * 0.5f) / static_cast<float>(h)});
+    return tex;
+}
+
+// Labels sit on the interface's buttons and panels: with their glyphs on the same texture, in a
+// band below the page's sprites, a label goes out in the draw call of what is under it.
+SDL_Texture* Renderer::loadTextHost(const std::string& pagePath) {
+    SDL_Surface* image = decoder_->take(pagePath);
+    if (!image) image = SpriteDecoder::decode(pagePath);
+    if (!image) return nullptr;
+    SDL_RendererInfo info{};
+    const bool known = SDL_GetRendererInfo(sdl_, &info) == 0;
+    const int height = known && info.max_texture_height > 0 ? std::min(info.max_texture_height, kTextHostHeight) : kTextHostHeight;
+    const int width = std::max(image->w, known && info.max_texture_width > 0 ? std::min(info.max_texture_width, kTextHostWidth) : kTextHostWidth);
+    const int band = height - image->h - kTextBandGap;
+    // Glyphs are white with their alpha in the top byte, the same pixels in either byte order.
+    const Uint32 format = image->format->format;
+    const bool alphaOnTop = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888;
+    SDL_Texture* tex = nullptr;
+    if (alphaOnTop && band >= kTextBandMin) tex = SDL_CreateTexture(sdl_, format, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (tex) {
+        const SDL_Rect top{0, 0, image->w, image->h};
+        SDL_UpdateTexture(tex, &top, image->pixels, image->pitch);
+        glyphs_.host(tex, {0, image->h + kTextBandGap, width, band});
+    } else {
+        // No room below the page: the page as it is, and the glyphs on pages of their own.
+        tex = SDL_CreateTextureFromSurface(sdl_, image);
+    }
+    SDL_FreeSurface(image);
+    return tex;
+}
+
 // Decoded ahead when the program asked for it (prefetchSprites), else now.
 SDL_Texture* Renderer::loadSprite(const std::string& assetPath) {
     SDL_Surface* image = decoder_->take(assetPath);
@@ -166,57 +207,6 @@ SDL_Texture* Renderer::loadSprite(const std::string& assetPath) {
     SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl_, image);
     SDL_FreeSurface(image);
     return tex;
-}
-
-const Renderer::TextEntry* Renderer::textTexture(const std::string& text, int px, bool bold, SDL_Color color,
-                                                 int outline, SDL_Color outlineColor, int align) {
-    // Alpha is not part of the key: it is applied as a modulation, so a fading label reuses one texture.
-    keyScratch_.assign(text);
-    keyScratch_ += '\0';
-    for (int v : {px, bold ? 1 : 0, int(color.r), int(color.g), int(color.b), outline, int(outlineColor.r),
-                  int(outlineColor.g), int(outlineColor.b), align}) {
-        keyScratch_ += std::to_string(v);
-        keyScratch_ += ',';
-    }
-    if (auto it = textIndex_.find(keyScratch_); it != textIndex_.end()) {
-        textLru_.splice(textLru_.begin(), textLru_, it->second);
-        return &*it->second;
-    }
-    SDL_Texture* tex = nullptr;
-    int w = 0, h = 0;
-    if (SDL_Surface* s = fonts_.renderText(text, px, bold, color, outline, outlineColor, static_cast<TextAlign>(align))) {
-        tex = SDL_CreateTextureFromSurface(sdl_, s);
-        w = s->w;
-        h = s->h;
-        SDL_FreeSurface(s);
-        if (tex) {
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-        }
-    }
-    textLru_.push_front({keyScratch_, tex, w, h});
-    textIndex_[keyScratch_] = textLru_.begin();
-    while (textLru_.size() > kTextCacheLimit) {
-        TextEntry& last = textLru_.back();
-        if (last.texture) SDL_DestroyTexture(last.texture);
-        textIndex_.erase(last.key);
-        textLru_.pop_back();
-    }
-    return &textLru_.front();
-}
-
-int Renderer::fittedSize(const std::string& text, int px, bool bold, int outline, float w, float h) {
-    keyScratch_.assign(text);
-    keyScratch_ += '\0';
-    for (int v : {px, bold ? 1 : 0, outline, toPixel(std::round(w)), toPixel(std::round(h))}) {
-        keyScratch_ += std::to_string(v);
-        keyScratch_ += ',';
-    }
-    if (auto it = fitCache_.find(keyScratch_); it != fitCache_.end()) return it->second;
-    if (fitCache_.size() >= kFitCacheLimit) fitCache_.clear();
-    const int size = fonts_.fitSize(text, px, bold, outline, w, h);
-    fitCache_.emplace(keyScratch_, size);
-    return size;
 }
 
 void Renderer::draw(Scene& scene) {
@@ -586,32 +576,68 @@ void Renderer::drawElements(SceneObject& object, float ownDegrees) {
 void Renderer::drawText(const Rect& r, const std::string& text, int px, bool bold, Color fillColor, int outline,
                         Color outlineColor, TextAlign align, bool fit, float degrees) {
     if (!fontsOk_ || text.empty()) return;
-    px = std::max(1, px);
-    outline = std::max(0, outline);
-    if (fit) px = fittedSize(text, px, bold, outline, r.w, r.h);
-    const SDL_Color fill = toSdl(fillColor);
-    const TextEntry* e = textTexture(text, px, bold, fill, outline, toSdl(outlineColor), static_cast<int>(align));
-    if (!e || !e->texture) return;
-    // The outline may spill past the rect's side so the letters themselves line up with it.
-    float x = r.x + (r.w - static_cast<float>(e->w)) * 0.5f;
-    if (align == TextAlign::Left) x = r.x - static_cast<float>(outline);
-    else if (align == TextAlign::Right) x = r.x + r.w - static_cast<float>(e->w) + static_cast<float>(outline);
-    const float y = r.y + (r.h - static_cast<float>(e->h)) * 0.5f;
-    SDL_SetTextureColorMod(e->texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(e->texture, fill.a);
-    if (degrees != 0) {
-        // Turned with its rect: the text's own centre goes round the rect's centre.
-        const float w = static_cast<float>(e->w), h = static_cast<float>(e->h);
-        const Vec2 centre = r.center() + (Vec2(x + w * 0.5f, y + h * 0.5f) - r.center()).rotated(degrees);
-        const SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-        countDraw(e->texture);
-        SDL_RenderCopyExF(sdl_, e->texture, nullptr, &dst, degrees, nullptr, SDL_FLIP_NONE);
-        return;
+    if (!textHostTried_) {
+        textHostTried_ = true;
+        if (const SpriteAtlas::Placement* ui = decoder_->atlas().find(kInterfaceSprite)) atlasPage(static_cast<size_t>(ui->page));
     }
-    // Whole pixels keep glyphs sharp.
-    const SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(e->w), static_cast<float>(e->h)};
-    countDraw(e->texture);
-    SDL_RenderCopyF(sdl_, e->texture, nullptr, &dst);
+    px = std::max(1, px);
+    outline = std::clamp(outline, 0, 255);
+    if (fit) px = fonts_.fitSize(text, px, bold, outline, r.w, r.h);
+    const SDL_Point size = fonts_.layout(text, px, bold, outline, align, placed_);
+    if (size.x <= 2 * outline || size.y <= 2 * outline) return;
+    SDL_Color fill = toSdl(fillColor);
+    if (fill.a == 0) return;
+    // The outline fades with the letters: a fading label fades whole.
+    SDL_Color rim = toSdl(outlineColor);
+    rim.a = fill.a;
+    if (!collectGlyphs(px, bold, outline)) {
+        // Every page is full: what is queued from them goes out before they are drawn over.
+        batch_.flush();
+        glyphs_.evict();
+        if (!collectGlyphs(px, bold, outline)) return;
+    }
+    for (size_t p = glyphPagesWhite_; p < glyphs_.pageCount(); ++p)
+        if (glyphs_.ownsPage(p)) batch_.setWhite(glyphs_.page(p), glyphs_.whiteUv());
+    glyphPagesWhite_ = glyphs_.pageCount();
+
+    const float w = static_cast<float>(size.x), h = static_cast<float>(size.y);
+    // The outline may spill past the rect's side so the letters themselves line up with it.
+    float x = r.x + (r.w - w) * 0.5f;
+    if (align == TextAlign::Left) x = r.x - static_cast<float>(outline);
+    else if (align == TextAlign::Right) x = r.x + r.w - w + static_cast<float>(outline);
+    const float y = r.y + (r.h - h) * 0.5f;
+    // Turned with its rect: the text's own centre goes round the rect's centre, each glyph round
+    // the text's centre. Unturned, whole pixels keep glyphs sharp.
+    const Vec2 centre = degrees != 0 ? r.center() + (Vec2(x + w * 0.5f, y + h * 0.5f) - r.center()).rotated(degrees)
+                                     : Vec2(std::round(x) + w * 0.5f, std::round(y) + h * 0.5f);
+    const float rad = degrees * kDeg2Rad, cs = std::cos(rad), sn = std::sin(rad);
+    for (const GlyphQuad& q : glyphQuads_) {
+        const GlyphAtlas::Glyph& g = q.glyph;
+        const float left = static_cast<float>(q.x) - w * 0.5f, top = static_cast<float>(q.y) - h * 0.5f;
+        const float right = left + static_cast<float>(g.w), bottom = top + static_cast<float>(g.h);
+        const float hx[4] = {left, right, right, left}, hy[4] = {top, top, bottom, bottom};
+        SDL_FPoint corners[4];
+        for (int i = 0; i < 4; ++i) corners[i] = {centre.x + hx[i] * cs - hy[i] * sn, centre.y + hx[i] * sn + hy[i] * cs};
+        const SDL_FPoint uv[4] = {g.uv0, {g.uv1.x, g.uv0.y}, g.uv1, {g.uv0.x, g.uv1.y}};
+        batch_.addQuad(g.page, corners, uv, q.outline ? rim : fill);
+    }
+}
+
+// Outlines of every line first, then the letters, so no line's letters are covered by a
+// neighbour's outline. The outline is the face drawn with SDL_ttf's outline, `outline` pixels up
+// and left of the letters it surrounds.
+bool Renderer::collectGlyphs(int px, bool bold, int outline) {
+    glyphQuads_.clear();
+    for (int pass = outline > 0 ? 0 : 1; pass < 2; ++pass) {
+        const bool rim = pass == 0;
+        const int shift = rim ? 0 : outline;
+        for (const FontSet::PlacedGlyph& p : placed_) {
+            const GlyphAtlas::Glyph* g = glyphs_.glyph(fonts_, p.face, px, bold, rim ? outline : 0, p.cp);
+            if (!g) return false;
+            if (g->page) glyphQuads_.push_back({*g, p.x + shift + g->dx, p.top + shift + g->dy, rim});
+        }
+    }
+    return true;
 }
 
 void Renderer::fillRounded(const Rect& r, float radius, Color color) {
@@ -682,7 +708,7 @@ const Color kAdGold{1.0f, 0.79f, 0.2f, 1};
 const std::string kAdTitle = "RAGROOM";
 // Sprite names made once: a name built from a literal on every frame of an ad would take the heap.
 const std::string kBannerSprite = "sprites/ads/banner.svg";
-const std::string kCoinSprite = "sprites/ui/coin.svg";
+const std::string& kCoinSprite = kInterfaceSprite;
 const std::string kPlayButtonSprite = "sprites/ui/button_green.svg";
 const std::string kCardSprite = "sprites/ads/card.svg";
 const std::string kRocketSprite = "sprites/weapons/rocket.svg";
@@ -723,8 +749,7 @@ void Renderer::drawSaveNotice(const std::string& line, const AdsManager* ads) {
 
 Rect Renderer::drawAdPill(Rect r, const std::string& label, int px) {
     // The pill grows to its word ("Ad", "Реклама", "Anuncio") rather than shrinking the word.
-    if (const TextEntry* e = fontsOk_ ? textTexture(label, px, true, toSdl(kAdInk), 0, toSdl(kAdInk), 1) : nullptr)
-        r.w = std::max(r.w, static_cast<float>(e->w) + r.h * 0.7f);
+    if (fontsOk_) r.w = std::max(r.w, static_cast<float>(fonts_.measure(label, px, true).x) + r.h * 0.7f);
     fillRounded(r, r.h * 0.35f, kAdInk);
     fillRounded({r.x + 3, r.y + 3, r.w - 6, r.h - 6}, r.h * 0.35f - 3, kAdGold);
     drawText(r, label, px, true, kAdInk, 0, kAdInk, TextAlign::Center, false);

@@ -2,7 +2,6 @@
 // Draws a scene with SDL's 2D renderer: the world (sprites and particles, by sorting order) through
 // the main camera, then the interface on top in hierarchy order.
 #include <cstddef>
-#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -11,6 +10,7 @@
 #include <SDL.h>
 
 #include "platform/text/FontSet.h"
+#include "platform/text/GlyphAtlas.h"
 #include "platform/core/Math.h"
 #include "platform/render/GeometryBatch.h"
 #include "platform/render/SpriteDecoder.h"
@@ -69,9 +69,8 @@ public:
     // Decodes sprite images ahead of their first draw, on threads of their own; callable before
     // init and from any thread (the decoder outlives the renderer while a caller holds it).
     const std::shared_ptr<SpriteDecoder>& spriteDecoder() const { return decoder_; }
-    size_t cachedTextCount() const { return textLru_.size(); }
-
-    static constexpr size_t kTextCacheLimit = 256;
+    // The pages text is drawn from.
+    GlyphAtlas& glyphs() { return glyphs_; }
 
     // What the last frame asked of the graphics chip (see DrawStats).
     using DrawStats = plat::DrawStats;
@@ -88,10 +87,11 @@ private:
         LineRenderer* line = nullptr;
         MeshRenderer* mesh = nullptr;
     };
-    struct TextEntry {
-        std::string key;
-        SDL_Texture* texture;
-        int w, h;
+    // A glyph of the text being drawn, as it goes to the batch.
+    struct GlyphQuad {
+        GlyphAtlas::Glyph glyph;
+        int x, y;  // the ink's top-left, from the text's top-left
+        bool outline;
     };
 
     // A sprite's picture: its own texture, or its rectangle on an atlas page.
@@ -103,12 +103,15 @@ private:
     };
     const SpriteImage* image(const std::string& assetPath);
     SpriteImage fromAtlas(const std::string& assetPath);
+    // An atlas page's texture, loaded on the first ask; null when it cannot be read.
+    SDL_Texture* atlasPage(size_t page);
+    // The page the interface's sprites are on, made taller for the glyph atlas to use.
+    SDL_Texture* loadTextHost(const std::string& pagePath);
     SDL_Texture* loadSprite(const std::string& assetPath);
     // `dst` turned by `degrees` (clockwise, about its centre), tinted by `color`.
     void drawQuad(const SpriteImage& image, const SDL_FRect& dst, float degrees, int flip, SDL_Color color);
-    const TextEntry* textTexture(const std::string& text, int px, bool bold, SDL_Color color, int outline,
-                                 SDL_Color outlineColor, int align);
-    int fittedSize(const std::string& text, int px, bool bold, int outline, float w, float h);
+    // The glyphs of the laid-out text, outlines first, onto the pages; false when the pages filled up.
+    bool collectGlyphs(int px, bool bold, int outline);
     void drawLine(const LineRenderer& line, const Camera& cam);
     void countDraw(SDL_Texture* tex);
     void drawSprite(SpriteRenderer& sr, const Camera& cam);
@@ -152,16 +155,17 @@ private:
     std::shared_ptr<SpriteDecoder> decoder_ = std::make_shared<SpriteDecoder>();
     std::vector<SDL_Texture*> pages_;  // of the decoder's atlas, by number; null until loaded or when it failed
     std::vector<bool> pageTried_;
-    std::list<TextEntry> textLru_;                            // most recently used first
-    std::unordered_map<std::string, std::list<TextEntry>::iterator> textIndex_;
-    std::unordered_map<std::string, int> fitCache_;
+    GlyphAtlas glyphs_;
+    size_t glyphPagesWhite_ = 0;  // pages the batch knows the white square of
+    bool textHostTried_ = false;
+    std::vector<FontSet::PlacedGlyph> placed_;
+    std::vector<GlyphQuad> glyphQuads_;
     std::vector<WorldItem> items_;
     std::vector<Turn> turns_;
     std::vector<SDL_Rect> clips_;
     std::vector<SDL_Vertex> verts_;
     std::vector<Vec2> lineTriangles_;
     std::vector<int> indices_;
-    std::string keyScratch_;
     GeometryBatch batch_;
 };
 

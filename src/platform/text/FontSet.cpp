@@ -20,6 +20,7 @@ constexpr const char* kDroidPath = "/usr/share/fonts/truetype/droid/DroidSansFal
 // Characters each face is chosen for; a file that lacks one of them is the wrong file, whatever
 // fontconfig says (it happily answers a missing family with its closest relative).
 constexpr char32_t kLatinProbe[] = {U'A', U'z', U'0', U'\u0416', U'\u044F', U'\u00A0', U'\u202F'};
+constexpr size_t kMetricsLimit = 1 << 16;
 constexpr char32_t kCjkProbe[] = {U'\u65E5', U'\u4E2D', U'\u3042', U'\u30AB'};
 
 std::string fontconfigFile(const char* pattern) {
@@ -71,65 +72,6 @@ char32_t decodeUtf8(std::string_view s, size_t& i) {
     }
     i += static_cast<size_t>(len);
     return cp;
-}
-
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// Porter-Duff "over" on straight (not premultiplied) ARGB8888 pixels. SDL's own blending would
-// store premultiplied colour in a straight-alpha surface and give glyph edges a dark fringe.
-void compositeOver(SDL_Surface* dst, SDL_Surface* src, int dx, int dy) {
-    SDL_Surface* s = src;
-    if (src->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        s = SDL_ConvertSurfaceFormat(src, SDL_PIXELFORMAT_ARGB8888, 0);
-        if (!s) return;
-    }
-    SDL_LockSurface(s);
-    SDL_LockSurface(dst);
-    for (int y = 0; y < s->h; ++y) {
-        const int ty = dy + y;
-        if (ty < 0 || ty >= dst->h) continue;
-        const auto* srow = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
-        auto* drow = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + ty * dst->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            const int tx = dx + x;
-            if (tx < 0 || tx >= dst->w) continue;
-            const uint32_t sp = srow[x];
-            const uint32_t sa = sp >> 24;
-            if (sa == 0) continue;
-            const uint32_t dp = drow[tx];
-            const uint32_t da = dp >> 24;
-            if (sa == 255 || da == 0) {
-                drow[tx] = sp;
-                continue;
-            }
-            const uint32_t dw = da * (255 - sa) / 255;  // destination weight
-            const uint32_t oa = sa + dw;
-            auto chan = [&](int shift) {
-                const uint32_t sc = (sp >> shift) & 0xFF, dc = (dp >> shift) & 0xFF;
-                return ((sc * sa + dc * dw + oa / 2) / oa) << shift;
-            };
-            drow[tx] = (oa << 24) | chan(16) | chan(8) | chan(0);
-        }
-    }
-    SDL_UnlockSurface(dst);
-    SDL_UnlockSurface(s);
-    if (s != src) SDL_FreeSurface(s);
 }
 
 }  // namespace
@@ -247,73 +189,90 @@ bool FontSet::provides(Face face, bool bold, char32_t cp) {
     return f && TTF_GlyphIsProvided32(f, cp);
 }
 
-void FontSet::splitRuns(std::string_view line, bool bold, std::vector<Run>& out) {
+FontSet::Face FontSet::faceFor(char32_t cp, bool bold) {
+    if (!provides(Face::Latin, bold, cp) && hasCjk() && provides(Face::Cjk, bold, cp)) return Face::Cjk;
+    return Face::Latin;  // also for a character no face has: the Latin face draws its box
+}
+
+// Read once per face, size and character: SDL_ttf's own measuring shapes the text through
+// harfbuzz, which takes buffers from the heap on every call, and a counting label is measured with
+// new text every frame.
+const FontSet::Metrics& FontSet::metrics(Face face, TTF_Font* f, int px, bool bold, char32_t cp) {
+    const uint64_t key = (static_cast<uint64_t>(face) << 63) | (static_cast<uint64_t>(bold) << 62) |
+                         (static_cast<uint64_t>(px) << 32) | static_cast<uint64_t>(cp);
+    if (auto it = metrics_.find(key); it != metrics_.end()) return it->second;
+    if (metrics_.size() >= kMetricsLimit) metrics_.clear();  // texts at ever new sizes
+    // An emboldened face draws thicker glyphs but sets them at the regular face's advances.
+    if (bold && (face == Face::Cjk || syntheticLatinBold_)) f = font(face, px, false, 0);
+    Metrics m;
+    int miny = 0, maxy = 0;
+    if (!f || TTF_GlyphMetrics32(f, cp, &m.minx, &m.maxx, &miny, &maxy, &m.advance) != 0) m = {};
+    return metrics_.emplace(key, m).first->second;
+}
+
+// Each line as SDL_ttf draws a run: pens advance by whole-pixel advances (its shaping applies no
+// kerning to these faces), the line is as wide as its pens and ink reach, and ink left of the first
+// pen shifts the line right. Lines stack by the latin face's line skip, or more for a taller face.
+SDL_Point FontSet::layout(std::string_view utf8, int px, bool bold, int outline, TextAlign align,
+                          std::vector<PlacedGlyph>& out) {
     out.clear();
-    for (size_t i = 0; i < line.size();) {
-        char32_t cp = decodeUtf8(line, i);
-        if (cp == U'\r') continue;
-        if (cp == U'\t') cp = U' ';
-        Face face = Face::Latin;
-        if (!provides(Face::Latin, bold, cp) && hasCjk() && provides(Face::Cjk, bold, cp)) face = Face::Cjk;
-        if (out.empty() || out.back().face != face) out.push_back({face, {}});
-        appendUtf8(out.back().utf8, cp);
-    }
-}
-
-FontSet::LineLayout FontSet::layoutLine(std::string_view line, int px, bool bold, std::vector<Run>& runs) {
-    splitRuns(line, bold, runs);
-    LineLayout l;
+    lines_.clear();
+    if (!ready() || utf8.empty()) return {0, 0};
+    px = std::clamp(px, 1, 4096);
     TTF_Font* latin = font(Face::Latin, px, bold, 0);
-    if (!latin) return l;
-    if (runs.empty()) {
-        l.ascent = TTF_FontAscent(latin);
-        l.height = TTF_FontHeight(latin);
-        return l;
-    }
-    for (const Run& r : runs) {
-        if (TTF_Font* f = font(r.face, px, bold, 0)) l.ascent = std::max(l.ascent, TTF_FontAscent(f));
-    }
-    for (const Run& r : runs) {
-        TTF_Font* f = font(r.face, px, bold, 0);
-        if (!f) continue;
-        int w = 0, h = 0;
-        TTF_SizeUTF8(f, r.utf8.c_str(), &w, &h);
-        l.width += w;
-        l.height = std::max(l.height, l.ascent - TTF_FontAscent(f) + std::max(h, TTF_FontHeight(f)));
-    }
-    return l;
-}
-
-namespace {
-void splitLines(std::string_view text, std::vector<std::string_view>& out) {
-    out.clear();
-    size_t start = 0;
-    for (;;) {
-        const size_t nl = text.find('\n', start);
-        out.push_back(text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start));
-        if (nl == std::string_view::npos) break;
-        start = nl + 1;
-    }
-}
-}  // namespace
-
-SDL_Point FontSet::measure(const std::string& utf8, int px, bool bold, int outline) {
-    SDL_Point size{0, 0};
-    if (!ready() || utf8.empty()) return size;
-    TTF_Font* latin = font(Face::Latin, px, bold, 0);
-    if (!latin) return size;
+    if (!latin) return {0, 0};
     const int skip = TTF_FontLineSkip(latin);
-    splitLines(utf8, lines_);
-    for (std::string_view line : lines_) {
-        const LineLayout l = layoutLine(line, px, bold, runs_);
-        size.x = std::max(size.x, l.width);
-        size.y += std::max(l.height, skip);
+    int width = 0, y = 0;
+    for (size_t i = 0;;) {
+        const size_t first = out.size();
+        int pen = 0, inkLeft = 0, inkRight = 0, ascent = 0, height = 0;
+        bool cjk = false, latinUsed = false;
+        for (; i < utf8.size() && utf8[i] != '\n';) {
+            char32_t cp = decodeUtf8(utf8, i);
+            if (cp == U'\r') continue;
+            if (cp == U'\t') cp = U' ';
+            const Face face = faceFor(cp, bold);
+            TTF_Font* f = face == Face::Latin ? latin : font(face, px, bold, 0);
+            if (!f) continue;
+            (face == Face::Cjk ? cjk : latinUsed) = true;
+            const Metrics& m = metrics(face, f, px, bold, cp);
+            inkLeft = std::min(inkLeft, pen + m.minx);
+            inkRight = std::max(inkRight, pen + m.maxx);
+            out.push_back({face, cp, pen, -TTF_FontAscent(f)});
+            pen += m.advance;
+        }
+        TTF_Font* cjkFont = cjk ? font(Face::Cjk, px, bold, 0) : nullptr;
+        if (latinUsed || !cjkFont) ascent = TTF_FontAscent(latin);
+        if (cjkFont) ascent = std::max(ascent, TTF_FontAscent(cjkFont));
+        if (latinUsed || !cjkFont) height = ascent - TTF_FontAscent(latin) + TTF_FontHeight(latin);
+        if (cjkFont) height = std::max(height, ascent - TTF_FontAscent(cjkFont) + TTF_FontHeight(cjkFont));
+        for (size_t g = first; g < out.size(); ++g) {
+            out[g].x -= inkLeft;
+            out[g].top += y + ascent;
+        }
+        const int lineWidth = first == out.size() ? 0 : std::max(pen, inkRight) - inkLeft;
+        lines_.push_back({first, lineWidth});
+        width = std::max(width, lineWidth);
+        y += std::max(height, skip);
+        if (i >= utf8.size()) break;
+        ++i;  // past the '\n'
     }
-    const int pad = 2 * std::max(outline, 0);
-    return {size.x + pad, size.y + pad};
+    if (align != TextAlign::Left)
+        for (size_t l = 0; l < lines_.size(); ++l) {
+            const int gap = width - lines_[l].width;
+            const int shift = align == TextAlign::Right ? gap : gap / 2;
+            const size_t end = l + 1 < lines_.size() ? lines_[l + 1].first : out.size();
+            for (size_t g = lines_[l].first; g < end; ++g) out[g].x += shift;
+        }
+    const int pad = 2 * std::clamp(outline, 0, 255);
+    return {width + pad, y + pad};
 }
 
-int FontSet::fitSize(const std::string& utf8, int px, bool bold, int outline, float maxW, float maxH, int minPx) {
+SDL_Point FontSet::measure(std::string_view utf8, int px, bool bold, int outline) {
+    return layout(utf8, px, bold, outline, TextAlign::Left, measured_);
+}
+
+int FontSet::fitSize(std::string_view utf8, int px, bool bold, int outline, float maxW, float maxH, int minPx) {
     minPx = std::max(1, std::min(minPx, px));
     auto fits = [&](SDL_Point m) { return static_cast<float>(m.x) <= maxW && static_cast<float>(m.y) <= maxH; };
     auto fitsAt = [&](int size) { return fits(measure(utf8, size, bold, outline)); };
@@ -343,53 +302,6 @@ int FontSet::fitSize(const std::string& utf8, int px, bool bold, int outline, fl
         else hi = mid - 1;
     }
     return lo;
-}
-
-SDL_Surface* FontSet::renderText(const std::string& utf8, int px, bool bold, SDL_Color color, int outline,
-                                 SDL_Color outlineColor, TextAlign align) {
-    if (!ready() || utf8.empty()) return nullptr;
-    outline = std::clamp(outline, 0, 255);
-    TTF_Font* latin = font(Face::Latin, px, bold, 0);
-    if (!latin) return nullptr;
-    const SDL_Point total = measure(utf8, px, bold, outline);
-    if (total.x <= 2 * outline || total.y <= 2 * outline) return nullptr;
-
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, total.x, total.y, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return nullptr;
-    SDL_FillRect(out, nullptr, 0);
-    SDL_SetSurfaceBlendMode(out, SDL_BLENDMODE_BLEND);
-
-    const int skip = TTF_FontLineSkip(latin);
-    const int innerW = total.x - 2 * outline;
-    color.a = 255;
-    outlineColor.a = 255;
-    // Two passes, so no line's fill is ever covered by a neighbour's outline.
-    for (int pass = (outline > 0 ? 0 : 1); pass < 2; ++pass) {
-        const bool fill = pass == 1;
-        int y = 0;
-        splitLines(utf8, lines_);
-        for (std::string_view line : lines_) {
-            const LineLayout l = layoutLine(line, px, bold, runs_);
-            int x = align == TextAlign::Left ? 0 : align == TextAlign::Right ? innerW - l.width : (innerW - l.width) / 2;
-            for (const Run& r : runs_) {
-                TTF_Font* f = font(r.face, px, bold, 0);
-                if (!f) continue;
-                int w = 0, h = 0;
-                TTF_SizeUTF8(f, r.utf8.c_str(), &w, &h);
-                const int top = y + l.ascent - TTF_FontAscent(f);
-                TTF_Font* drawFont = fill ? f : font(r.face, px, bold, outline);
-                if (drawFont) {
-                    if (SDL_Surface* s = TTF_RenderUTF8_Blended(drawFont, r.utf8.c_str(), fill ? color : outlineColor)) {
-                        compositeOver(out, s, fill ? x + outline : x, fill ? top + outline : top);
-                        SDL_FreeSurface(s);
-                    }
-                }
-                x += w;
-            }
-            y += std::max(l.height, skip);
-        }
-    }
-    return out;
 }
 
 }  // namespace plat

@@ -1,7 +1,7 @@
 #pragma once
 // The interface fonts. DejaVu Sans covers Latin and Cyrillic, Droid Sans Fallback covers Japanese
-// and Chinese but has no Latin; SDL_ttf cannot fall back from one font to another, so text is cut
-// into runs by the first font that has each character and the runs are drawn on one baseline.
+// and Chinese but has no Latin; SDL_ttf cannot fall back from one font to another, so each character
+// is laid out with the first font that has it, and the faces share one baseline.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,9 +20,13 @@ class FontSet {
 public:
     enum class Face : uint8_t { Latin, Cjk };
 
-    struct Run {
+    // One character of a laid-out text: the face that draws it and where its pen stands, in pixels
+    // from the text's top-left corner, the outline's padding left out. `top` is the top of this
+    // face's line box, so faces of different heights share one baseline.
+    struct PlacedGlyph {
         Face face;
-        std::string utf8;
+        char32_t cp;
+        int x, top;
     };
 
     FontSet() = default;
@@ -37,43 +41,48 @@ public:
     // Whether Japanese and Chinese can be drawn; finds and reads that font on the first ask.
     bool hasCjk();
     const std::string& fontFile(Face face, bool bold) const;
+    // The face at a size, outlined by `outline` pixels (the glyph atlas draws from these). Null
+    // when that face is not loaded.
+    TTF_Font* font(Face face, int px, bool bold, int outline);
 
-    // Renders text (lines split at '\n', each placed by `align`) to a new ARGB surface the caller
-    // frees; the outline, if any, surrounds the fill and widens the surface by 2*outline each way.
-    // Null for empty text or when no font is loaded.
-    SDL_Surface* renderText(const std::string& utf8, int px, bool bold, SDL_Color color, int outline,
-                            SDL_Color outlineColor, TextAlign align = TextAlign::Center);
-    // The size renderText would give, without drawing.
-    SDL_Point measure(const std::string& utf8, int px, bool bold, int outline = 0);
+    // Places text: lines split at '\n', each placed by `align` within the widest. Returns the size
+    // of the whole text, widened by 2*outline each way for the outline around the letters. Uses
+    // the faces' glyph metrics, kept once read, so a text never seen before costs no allocation.
+    SDL_Point layout(std::string_view utf8, int px, bool bold, int outline, TextAlign align,
+                     std::vector<PlacedGlyph>& out);
+    // The size layout gives, without placing.
+    SDL_Point measure(std::string_view utf8, int px, bool bold, int outline = 0);
     // The largest size up to `px` (and at least `minPx`) whose text fits into maxW x maxH.
-    int fitSize(const std::string& utf8, int px, bool bold, int outline, float maxW, float maxH, int minPx = 6);
-
-    // Splits one line into font runs (exposed so tests can see which font serves which text).
-    void splitRuns(std::string_view line, bool bold, std::vector<Run>& out);
+    int fitSize(std::string_view utf8, int px, bool bold, int outline, float maxW, float maxH, int minPx = 6);
 
 private:
     struct Data {
         std::string path;
         MappedFile file;
     };
-    struct LineLayout {
-        int width = 0, ascent = 0, height = 0;
+    struct Metrics {
+        int advance = 0, minx = 0, maxx = 0;
+    };
+    struct LineSpan {
+        size_t first;  // its first glyph in the output
+        int width;
     };
 
     bool mapFile(Data& into, const std::string& path);
     bool choose(Data& into, const char* usualPath, const char* fontconfigPattern, const char32_t* probe, size_t n,
                 bool wantBold);
-    TTF_Font* font(Face face, int px, bool bold, int outline);
     bool provides(Face face, bool bold, char32_t cp);
-    LineLayout layoutLine(std::string_view line, int px, bool bold, std::vector<Run>& runs);
+    Face faceFor(char32_t cp, bool bold);
+    const Metrics& metrics(Face face, TTF_Font* f, int px, bool bold, char32_t cp);
 
     Data latinData_, latinBoldData_, cjkData_;
     bool syntheticLatinBold_ = false;
     bool cjkLooked_ = false;
     bool ttfInitedHere_ = false;
     std::unordered_map<uint64_t, TTF_Font*> fonts_;
-    std::vector<Run> runs_;
-    std::vector<std::string_view> lines_;
+    std::unordered_map<uint64_t, Metrics> metrics_;
+    std::vector<PlacedGlyph> measured_;
+    std::vector<LineSpan> lines_;
 };
 
 }  // namespace plat

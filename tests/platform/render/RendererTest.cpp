@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -300,28 +301,17 @@ TEST_F(RendererTest, MixedScriptTextUsesBothFontsOnOneLine) {
 
     const std::string latin = "Hi\u00A0Привет\u202F";
     const std::string mixed = latin + "日本語";
-    std::vector<plat::FontSet::Run> runs;
-    fonts.splitRuns(mixed, true, runs);
-    ASSERT_EQ(runs.size(), 2u);
-    EXPECT_EQ(runs[0].face, plat::FontSet::Face::Latin);
-    EXPECT_EQ(runs[0].utf8, latin) << "no-break spaces come from the Latin font";
-    EXPECT_EQ(runs[1].face, plat::FontSet::Face::Cjk);
-    EXPECT_EQ(runs[1].utf8, "日本語");
+    std::vector<plat::FontSet::PlacedGlyph> placed;
+    fonts.layout(mixed, 32, true, 0, plat::TextAlign::Left, placed);
+    ASSERT_EQ(placed.size(), 13u);
+    for (size_t i = 0; i < placed.size(); ++i)
+        EXPECT_EQ(placed[i].face, i < 10 ? plat::FontSet::Face::Latin : plat::FontSet::Face::Cjk)
+            << "character " << i << ": no-break spaces come from the Latin font";
     EXPECT_NE(fonts.fontFile(plat::FontSet::Face::Cjk, false).find("DroidSansFallback"), std::string::npos);
 
     const SDL_Point latinSize = fonts.measure(latin, 32, true);
     const SDL_Point mixedSize = fonts.measure(mixed, 32, true);
     EXPECT_GT(mixedSize.x, latinSize.x + 60) << "three ideographs add width";
-
-    // The ideographs really carry ink: not boxes, not blanks.
-    SDL_Surface* cjk = fonts.renderText("日本語", 32, true, {255, 255, 255, 255}, 0, {0, 0, 0, 255});
-    ASSERT_NE(cjk, nullptr);
-    int ink = 0;
-    for (int y = 0; y < cjk->h; ++y)
-        for (int x = 0; x < cjk->w; ++x)
-            if ((reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(cjk->pixels) + y * cjk->pitch)[x] >> 24) > 128) ++ink;
-    SDL_FreeSurface(cjk);
-    EXPECT_GT(ink, 200);
 
     // Drawn through the interface: white letters with a black outline, centred on the element.
     auto* label = element("Label", nullptr, {1000, 80}, {0, 200});
@@ -335,12 +325,15 @@ TEST_F(RendererTest, MixedScriptTextUsesBothFontsOnOneLine) {
     EXPECT_NEAR(box.x + box.w / 2, 640, 4);
     EXPECT_NEAR(box.w, mixedSize.x + 4, 8);
     bool white = false, black = false;
+    int ideographInk = 0;  // the ideographs really carry ink: not boxes, not blanks
     for (int y = box.y; y < box.y + box.h; ++y)
         for (int x = box.x; x < box.x + box.w; ++x) {
             white = white || near(at(x, y), {255, 255, 255}, 10);
             black = black || near(at(x, y), {0, 0, 0}, 10);
+            if (x > box.x + latinSize.x + 4 && near(at(x, y), {255, 255, 255}, 60)) ++ideographInk;
         }
     EXPECT_TRUE(white && black);
+    EXPECT_GT(ideographInk, 200);
 }
 
 // The size is looked for near where the full-size measure points; whatever the box, it must be the
@@ -415,15 +408,155 @@ TEST_F(RendererTest, FitToRectShrinksTextIntoItsElementAndLinesStack) {
     EXPECT_GT(box.w, 400) << "without fitting the text overflows its element";
 }
 
-TEST_F(RendererTest, TextCacheStaysBoundedForACountingLabel) {
-    auto* rt = element("Counter", nullptr, {300, 60});
-    auto* text = rt->gameObject()->add<plat::UiText>();
-    for (int i = 0; i < 600; ++i) {
-        text->text = std::to_string(i);
-        draw();
+// An atlas page of two solid halves, red on the left and green on the right, each sprite's
+// rectangle 2 px inside its half as the art tools pack them.
+void writeAtlasPage(const fs::path& file) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 24, 12, 32, SDL_PIXELFORMAT_ARGB8888);
+    const SDL_Rect left{0, 0, 12, 12}, right{12, 0, 12, 12};
+    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+    IMG_SavePNG(s, file.c_str());
+    SDL_FreeSurface(s);
+}
+
+// What SDL_ttf draws for a line: the outline face in the outline colour, the letters `outline`
+// pixels right and down of it, on the background. Each label drawn from the glyph pages must look
+// the same, merged into one call or not.
+TEST_F(RendererTest, TextFromTheGlyphPagesLooksAsTheFontDrawsTheLine) {
+    struct Line {
+        std::string text;
+        int px;
+        bool bold;
+        int outline;
+    };
+    const Line lines[] = {
+        {"Again +125", 32, true, 0},   {"jumpy Ty fj", 17, false, 0}, {"Привет, мир", 24, true, 2},
+        {"+25 coins!", 40, true, 3},   {"Wave 7/10", 20, false, 1},
+    };
+    plat::FontSet& fonts = renderer_.fonts();
+    auto* rt = element("Label", nullptr, {1200, 120});
+    auto* label = rt->gameObject()->add<plat::UiText>();
+    label->fitToRect = false;
+    label->color = {1, 1, 1, 1};
+    label->outlineColor = {0, 0, 0, 1};
+    for (const Line& l : lines) {
+        SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(expected, nullptr, SDL_MapRGB(expected->format, kBg.r, kBg.g, kBg.b));
+        const std::string& file = fonts.fontFile(plat::FontSet::Face::Latin, l.bold);
+        for (const bool rim : {true, false}) {
+            if (rim && l.outline == 0) continue;
+            TTF_Font* f = TTF_OpenFont(file.c_str(), l.px);
+            ASSERT_NE(f, nullptr);
+            if (rim) TTF_SetFontOutline(f, l.outline);
+            SDL_Surface* s = TTF_RenderUTF8_Blended(f, l.text.c_str(), rim ? SDL_Color{0, 0, 0, 255} : SDL_Color{255, 255, 255, 255});
+            SDL_Rect to{100 + (rim ? 0 : l.outline), 300 + (rim ? 0 : l.outline), 0, 0};
+            SDL_BlitSurface(s, nullptr, expected, &to);
+            SDL_FreeSurface(s);
+            TTF_CloseFont(f);
+        }
+        label->text = l.text;
+        label->fontSize = l.px;
+        label->bold = l.bold;
+        label->outline = l.outline;
+        for (const bool merge : {false, true}) {
+            SCOPED_TRACE(l.text + (merge ? ", merged" : ", one call per glyph"));
+            renderer_.setMergesDraws(merge);
+            draw();
+            // Compared ink box to ink box: where the label stands on screen is another test's.
+            auto inkOf = [&](auto pixel) {
+                SDL_Rect box{1 << 30, 1 << 30, -1, -1};
+                for (int y = 0; y < 720; ++y)
+                    for (int x = 0; x < 1280; ++x)
+                        if (!near(pixel(x, y), kBg, 40)) {
+                            box.x = std::min(box.x, x), box.y = std::min(box.y, y);
+                            box.w = std::max(box.w, x), box.h = std::max(box.h, y);
+                        }
+                return SDL_Rect{box.x, box.y, box.w - box.x + 1, box.h - box.y + 1};
+            };
+            auto want = [&](int x, int y) {
+                const uint32_t p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(expected->pixels) +
+                                                                     y * expected->pitch)[x];
+                return Rgb{int((p >> 16) & 0xFF), int((p >> 8) & 0xFF), int(p & 0xFF)};
+            };
+            const SDL_Rect got = inkOf([&](int x, int y) { return at(x, y); });
+            const SDL_Rect ref = inkOf(want);
+            ASSERT_EQ(got.w, ref.w);
+            ASSERT_EQ(got.h, ref.h);
+            int off = 0, worst = 0;
+            for (int y = 0; y < ref.h; ++y)
+                for (int x = 0; x < ref.w; ++x) {
+                    const Rgb a = at(got.x + x, got.y + y), b = want(ref.x + x, ref.y + y);
+                    const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                    worst = std::max(worst, d);
+                    if (d > 24) ++off;
+                }
+            EXPECT_LE(off, ref.w * ref.h / 200) << "pixels off by more than 24 of 255; the worst by " << worst;
+        }
+        SDL_FreeSurface(expected);
     }
-    EXPECT_LE(renderer_.cachedTextCount(), plat::Renderer::kTextCacheLimit);
-    EXPECT_GT(renderer_.cachedTextCount(), 0u);
+}
+
+// A counter that changes every frame draws from glyphs already on the page, and a label over a
+// sprite of the interface's atlas page goes out in the sprite's draw call.
+TEST_F(RendererTest, ACountingLabelReusesItsGlyphsAndJoinsTheCallOfTheSpriteUnderIt) {
+    fs::create_directories(dir_ / "sprites/atlas");
+    writeAtlasPage(dir_ / "sprites/atlas/p.png");
+    std::ofstream(dir_ / plat::Renderer::kAtlasIndex)
+        << R"({"pages": ["sprites/atlas/p.png"], "sprites": {"sprites/ui/coin.svg": [0, 2, 2, 8, 8]}, "whites": [[14, 2, 8, 8]]})";
+    renderer_.clearCaches();
+    renderer_.setMergesDraws(true);
+    auto* panel = element("Panel", nullptr, {300, 60});
+    panel->gameObject()->add<plat::UiImage>()->sprite = {"sprites/ui/coin.svg"};
+    auto* counter = element("Counter", panel->gameObject(), {300, 60});
+    auto* text = counter->gameObject()->add<plat::UiText>();
+    auto* rim = element("Rim", nullptr, {320, 70});
+    rim->gameObject()->add<plat::UiImage>()->color = {0, 0, 0, 0.5f};  // a fill after the text
+    size_t glyphs = 0;
+    for (int i = 0; i < 120; ++i) {
+        text->text = std::to_string(i * 37 % 1000 + 1000);
+        draw();
+        if (i == 100) glyphs = renderer_.glyphs().glyphCount();
+    }
+    EXPECT_TRUE(renderer_.glyphs().hosted());
+    EXPECT_EQ(renderer_.glyphs().pageCount(), 1u) << "the glyphs sit below the interface's sprites";
+    EXPECT_EQ(renderer_.glyphs().glyphCount(), glyphs) << "ten digits, drawn with their outline, and nothing more";
+    EXPECT_EQ(renderer_.drawStats().drawCalls, 1) << "sprite, label and fill in one call";
+}
+
+// A page that fills up is emptied for the glyphs that come next, after what was queued from it has
+// been drawn: no label may show another glyph's pixels.
+TEST_F(RendererTest, GlyphPagesThatFillUpAreEmptiedWithoutDrawingWrongGlyphs) {
+    const char* texts[] = {"ABCDEFGHIJKLM", "NOPQRSTUVWXYZ", "abcdefghijklm", "nopqrstuvwxyz"};
+    for (int i = 0; i < 4; ++i) {
+        auto* rt = element("Label" + std::to_string(i), nullptr, {1200, 60}, {0, 240.0f - 120.0f * static_cast<float>(i)});
+        auto* text = rt->gameObject()->add<plat::UiText>();
+        text->text = texts[i];
+        text->fontSize = 40;
+        text->fitToRect = false;
+    }
+    renderer_.setMergesDraws(true);
+    draw();
+    std::vector<uint32_t> roomy(static_cast<const uint32_t*>(surface_->pixels),
+                                static_cast<const uint32_t*>(surface_->pixels) + 1280 * 720);
+    plat::Log::clearRecent();
+    // One page that holds about one label's glyphs with their outlines.
+    renderer_.glyphs().setPages(256, 1);
+    draw();
+    draw();
+    const std::vector<uint32_t> cramped(static_cast<const uint32_t*>(surface_->pixels),
+                                        static_cast<const uint32_t*>(surface_->pixels) + 1280 * 720);
+    EXPECT_TRUE(cramped == roomy) << "the same picture from a page emptied again and again";
+    bool told = false;
+    for (const std::string& line : plat::Log::recentLines()) told = told || line.find("glyph pages are full") != std::string::npos;
+    EXPECT_TRUE(told);
+
+    // A glyph larger than a whole page is left out, and said so, rather than drawn wrong.
+    plat::Log::clearRecent();
+    renderer_.glyphs().setPages(16, 1);
+    draw();
+    told = false;
+    for (const std::string& line : plat::Log::recentLines()) told = told || line.find("larger than a glyph page") != std::string::npos;
+    EXPECT_TRUE(told);
 }
 
 TEST_F(RendererTest, MissingOrBrokenArtIsLoggedOnceAndSkipped) {
@@ -445,17 +578,6 @@ TEST_F(RendererTest, MissingOrBrokenArtIsLoggedOnceAndSkipped) {
     }
     EXPECT_EQ(missing, 1);
     EXPECT_EQ(broken, 1);
-}
-
-// An atlas page of two solid halves, red on the left and green on the right, each sprite's
-// rectangle 2 px inside its half as the art tools pack them.
-void writeAtlasPage(const fs::path& file) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 24, 12, 32, SDL_PIXELFORMAT_ARGB8888);
-    const SDL_Rect left{0, 0, 12, 12}, right{12, 0, 12, 12};
-    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 255, 0, 255));
-    IMG_SavePNG(s, file.c_str());
-    SDL_FreeSurface(s);
 }
 
 TEST_F(RendererTest, SpritesOfAnAtlasDrawFromTheirRectangleOrFallBackToTheirOwnFile) {

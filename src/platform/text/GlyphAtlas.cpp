@@ -1,0 +1,187 @@
+#include "platform/text/GlyphAtlas.h"
+
+#include <algorithm>
+
+#include <SDL_ttf.h>
+
+#include "platform/core/Log.h"
+
+namespace plat {
+
+namespace {
+
+// Transparent pixels round each glyph: a turned label samples a texel past its glyph's edge.
+constexpr int kPad = 1;
+constexpr int kWhite = 4;
+// A glyph joins a row up to this much shorter than the row; more would waste the page.
+constexpr float kShelfSlack = 1.3f;
+constexpr uint64_t kEvictionsPerLog = 1000;
+
+uint64_t glyphKey(FontSet::Face face, int px, bool bold, int outline, char32_t cp) {
+    return (static_cast<uint64_t>(face) << 63) | (static_cast<uint64_t>(bold) << 62) |
+           (static_cast<uint64_t>(outline) << 40) | (static_cast<uint64_t>(px) << 24) | static_cast<uint64_t>(cp);
+}
+
+}  // namespace
+
+void GlyphAtlas::setPages(int size, int maxPages) {
+    clear();
+    pageSize_ = std::max(size, 2 * kWhite);
+    maxPages_ = std::max(maxPages, 1);
+}
+
+SDL_FPoint GlyphAtlas::whiteUv() const {
+    const float centre = static_cast<float>(kWhite) * 0.5f / static_cast<float>(pageSize_);
+    return {centre, centre};
+}
+
+void GlyphAtlas::host(SDL_Texture* texture, SDL_Rect area) {
+    int w = 0, h = 0;
+    if (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0) return;
+    // Glyphs already placed elsewhere stay where they are; the band takes the glyphs from now on.
+    pages_.insert(pages_.begin(), Page{texture, area, static_cast<float>(w), static_cast<float>(h), false, {}, 0});
+    resetPage(pages_.front());
+}
+
+const GlyphAtlas::Glyph* GlyphAtlas::glyph(FontSet& fonts, FontSet::Face face, int px, bool bold, int outline,
+                                           char32_t cp) {
+    px = std::clamp(px, 1, 4096);
+    outline = std::clamp(outline, 0, 255);
+    const uint64_t key = glyphKey(face, px, bold, outline, cp);
+    if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
+    if (full_) return nullptr;
+    Glyph g;
+    if (TTF_Font* f = fonts.font(face, px, bold, outline)) {
+        g = rasterise(f, cp);
+        if (full_) return nullptr;
+    }
+    return &glyphs_.emplace(key, g).first->second;
+}
+
+// Drawn white by SDL_ttf, cut to its ink and copied onto a page. SDL_ttf puts a lone glyph's
+// picture at its pen, or at its left bearing when that is negative, with the face's line top at
+// the top: from these the ink's place relative to the pen follows.
+GlyphAtlas::Glyph GlyphAtlas::rasterise(TTF_Font* f, char32_t cp) {
+    Glyph g;
+    SDL_Surface* s = TTF_RenderGlyph32_Blended(f, cp, {255, 255, 255, 255});
+    if (!s) return g;
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        if (!(s = converted)) return g;
+    }
+    SDL_LockSurface(s);
+    auto alpha = [&](int x, int y) {
+        return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x] >> 24;
+    };
+    int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x)
+            if (alpha(x, y)) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 >= 0) {
+        const int w = x1 - x0 + 1, h = y1 - y0 + 1, slotW = w + 2 * kPad, slotH = h + 2 * kPad;
+        size_t page = 0;
+        SDL_Point at{};
+        if (reserve(slotW, slotH, page, at)) {
+            pixels_.assign(static_cast<size_t>(slotW) * static_cast<size_t>(slotH), 0);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    pixels_[static_cast<size_t>((y + kPad) * slotW + x + kPad)] = (alpha(x0 + x, y0 + y) << 24) | 0xFFFFFFu;
+            const Page& p = pages_[page];
+            const SDL_Rect slot{at.x, at.y, slotW, slotH};
+            SDL_UpdateTexture(p.texture, &slot, pixels_.data(), slotW * 4);
+            int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+            TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &advance);
+            const float left = static_cast<float>(at.x + kPad), top = static_cast<float>(at.y + kPad);
+            g = {p.texture, w, h, {left / p.textureW, top / p.textureH},
+                 {(left + static_cast<float>(w)) / p.textureW, (top + static_cast<float>(h)) / p.textureH},
+                 std::min(0, minx) + x0, y0};
+        }
+    }
+    SDL_UnlockSurface(s);
+    SDL_FreeSurface(s);
+    return g;
+}
+
+bool GlyphAtlas::reserve(int w, int h, size_t& page, SDL_Point& at) {
+    if (w > pageSize_ || h > pageSize_) {
+        if (!toldTooLarge_) Log::warnf("text: a glyph of {}x{} px is larger than a glyph page; it is not drawn", w, h);
+        toldTooLarge_ = true;
+        return false;
+    }
+    for (page = 0; page < pages_.size(); ++page)
+        if (reserveOn(pages_[page], w, h, at)) return true;
+    const auto owned = std::count_if(pages_.begin(), pages_.end(), [](const Page& p) { return p.owned; });
+    if (owned < maxPages_) {
+        if (newPage()) return reserveOn(pages_.back(), w, h, at);
+        Log::warnf("text: cannot make a glyph page: {}", SDL_GetError());
+        maxPages_ = static_cast<int>(owned);
+    }
+    full_ = !pages_.empty();
+    return false;
+}
+
+bool GlyphAtlas::reserveOn(Page& page, int w, int h, SDL_Point& at) {
+    const SDL_Rect& a = page.area;
+    for (Shelf& shelf : page.shelves)
+        if (h <= shelf.height && static_cast<float>(h) * kShelfSlack + 2 >= static_cast<float>(shelf.height) &&
+            shelf.x + w <= a.x + a.w) {
+            at = {shelf.x, shelf.y};
+            shelf.x += w;
+            return true;
+        }
+    if (w > a.w || page.bottom + h > a.y + a.h) return false;
+    page.shelves.push_back({page.bottom, h, a.x + w});
+    at = {a.x, page.bottom};
+    page.bottom += h;
+    return true;
+}
+
+// A page of its own keeps its white square in its first place, through evictions too.
+void GlyphAtlas::resetPage(Page& page) {
+    page.shelves.clear();
+    page.bottom = page.area.y;
+    SDL_Point at{};
+    if (page.owned) reserveOn(page, kWhite, kWhite, at);
+}
+
+bool GlyphAtlas::newPage() {
+    SDL_Texture* tex = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pageSize_, pageSize_);
+    if (!tex) return false;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    pixels_.assign(kWhite * kWhite, 0xFFFFFFFFu);
+    const SDL_Rect white{0, 0, kWhite, kWhite};
+    SDL_UpdateTexture(tex, &white, pixels_.data(), kWhite * 4);
+    const auto size = static_cast<float>(pageSize_);
+    pages_.push_back({tex, {0, 0, pageSize_, pageSize_}, size, size, true, {}, 0});
+    resetPage(pages_.back());
+    return true;
+}
+
+void GlyphAtlas::evict() {
+    if (!full_) return;
+    // Said the first time and then now and then: text that needs more than every page empties
+    // them for each label.
+    if (evictions_++ % kEvictionsPerLog == 0)
+        Log::warnf("text: all {} glyph pages are full; they are emptied for the glyphs drawn from now on ({} times)",
+                   pages_.size(), evictions_);
+    glyphs_.clear();
+    for (Page& page : pages_) resetPage(page);
+    full_ = false;
+}
+
+void GlyphAtlas::clear() {
+    for (const Page& page : pages_)
+        if (page.owned) SDL_DestroyTexture(page.texture);
+    pages_.clear();
+    glyphs_.clear();
+    full_ = false;
+}
+
+}  // namespace plat
