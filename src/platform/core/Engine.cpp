@@ -42,7 +42,9 @@ bool Engine::loadSceneNow(int index, std::string& error) {
     scene_ = std::move(next);
     scene_->activateAll();
     SaveStore::shared().commitIfChanged();
-    SaveStore::shared().checkpoint();
+    // The WAL is folded back into the file once the new scene's first frame is drawn: the disk's
+    // syncs would otherwise hold that frame up, the game's first one included.
+    checkpointDue_ = true;
     Log::infof("scene {} loaded: {}", index, sceneFiles_[static_cast<size_t>(index)]);
     return true;
 }
@@ -109,6 +111,10 @@ void Engine::frame(float realDelta) {
     if (draw_) draw_();
     eachScene([](Scene& sc) { sc.processDestroys(); });
     SaveStore::shared().commitIfChanged();
+    if (checkpointDue_) {
+        checkpointDue_ = false;
+        SaveStore::shared().checkpoint();
+    }
     if (pendingLoad_ >= 0) {
         const int index = pendingLoad_;
         pendingLoad_ = -1;

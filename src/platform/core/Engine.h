@@ -66,6 +66,7 @@ private:
     void broadcastFocus(bool focused);
 
     int pendingLoad_ = -1;
+    bool checkpointDue_ = false;  // a scene was loaded: checkpoint the save after its first frame
     bool adCovered_ = false;
     double accumulator_ = 0;
     static inline int targetFrameRate_ = 60;
