@@ -100,6 +100,7 @@ void Renderer::clearCaches() {
     glyphs_.clear();
     glyphPagesWhite_ = 0;
     textHostTried_ = false;
+    labelsRasterised_ = nullptr;
     decoder_->clear();
 }
 
@@ -217,6 +218,10 @@ void Renderer::draw(Scene& scene) {
     SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
     SDL_RenderClear(sdl_);
     batch_.resetStats();
+    if (&scene != labelsRasterised_) {
+        labelsRasterised_ = &scene;
+        rasteriseLabels(scene);
+    }
 
     if (cam) {
         items_.clear();
@@ -576,14 +581,9 @@ void Renderer::drawElements(SceneObject& object, float ownDegrees) {
 void Renderer::drawText(const Rect& r, const std::string& text, int px, bool bold, Color fillColor, int outline,
                         Color outlineColor, TextAlign align, bool fit, float degrees) {
     if (!fontsOk_ || text.empty()) return;
-    if (!textHostTried_) {
-        textHostTried_ = true;
-        if (const SpriteAtlas::Placement* ui = decoder_->atlas().find(kInterfaceSprite)) atlasPage(static_cast<size_t>(ui->page));
-    }
-    px = std::max(1, px);
     outline = std::clamp(outline, 0, 255);
-    if (fit) px = fonts_.fitSize(text, px, bold, outline, r.w, r.h);
-    const SDL_Point size = fonts_.layout(text, px, bold, outline, align, placed_);
+    SDL_Point size{};
+    px = layoutText(text, px, bold, outline, align, fit, r, size);
     if (size.x <= 2 * outline || size.y <= 2 * outline) return;
     SDL_Color fill = toSdl(fillColor);
     if (fill.a == 0) return;
@@ -621,6 +621,36 @@ void Renderer::drawText(const Rect& r, const std::string& text, int px, bool bol
         const SDL_FPoint uv[4] = {g.uv0, {g.uv1.x, g.uv0.y}, g.uv1, {g.uv0.x, g.uv1.y}};
         batch_.addQuad(g.page, corners, uv, q.outline ? rim : fill);
     }
+}
+
+int Renderer::layoutText(const std::string& text, int px, bool bold, int outline, TextAlign align, bool fit,
+                         const Rect& r, SDL_Point& size) {
+    if (!textHostTried_) {
+        textHostTried_ = true;
+        if (const SpriteAtlas::Placement* ui = decoder_->atlas().find(kInterfaceSprite)) atlasPage(static_cast<size_t>(ui->page));
+    }
+    px = std::max(1, px);
+    if (fit) px = fonts_.fitSize(text, px, bold, outline, r.w, r.h);
+    size = fonts_.layout(text, px, bold, outline, align, placed_);
+    return px;
+}
+
+// A glyph copied onto a page that a queued draw reads makes the driver finish that draw first
+// (Mesa's llvmpipe waits for its rasteriser), and the first frame of a scene brings a few hundred
+// new glyphs: they go onto the pages before the frame draws anything.
+void Renderer::rasteriseLabels(Scene& scene) {
+    if (!fontsOk_) return;
+    bool room = true;
+    scene.forEachObject([&](SceneObject& o) {
+        const UiText* text = o.getComponent<UiText>();
+        const RectTransform* rt = text ? o.getComponent<RectTransform>() : nullptr;
+        if (!room || !rt || !text->enabled() || text->text.empty() || !o.activeInHierarchy()) return;
+        const int outline = std::clamp(text->outline, 0, 255);
+        SDL_Point size{};
+        const int px = layoutText(text->text, text->fontSize, text->bold, outline, text->align, text->fitToRect,
+                                  rt->screenRect(), size);
+        room = collectGlyphs(px, text->bold, outline);
+    });
 }
 
 // Outlines of every line first, then the letters, so no line's letters are covered by a

@@ -110,8 +110,13 @@ private:
     SDL_Texture* loadSprite(const std::string& assetPath);
     // `dst` turned by `degrees` (clockwise, about its centre), tinted by `color`.
     void drawQuad(const SpriteImage& image, const SDL_FRect& dst, float degrees, int flip, SDL_Color color);
+    // Lays out a label in `r` (shrunk to fit it when `fit`): the size it is drawn at, and its size
+    // in pixels in `size`.
+    int layoutText(const std::string& text, int px, bool bold, int outline, TextAlign align, bool fit, const Rect& r,
+                   SDL_Point& size);
     // The glyphs of the laid-out text, outlines first, onto the pages; false when the pages filled up.
     bool collectGlyphs(int px, bool bold, int outline);
+    void rasteriseLabels(Scene& scene);
     void drawLine(const LineRenderer& line, const Camera& cam);
     void countDraw(SDL_Texture* tex);
     void drawSprite(SpriteRenderer& sr, const Camera& cam);
@@ -158,6 +163,7 @@ private:
     GlyphAtlas glyphs_;
     size_t glyphPagesWhite_ = 0;  // pages the batch knows the white square of
     bool textHostTried_ = false;
+    const Scene* labelsRasterised_ = nullptr;  // the scene whose labels' glyphs went onto the pages before its first frame
     std::vector<FontSet::PlacedGlyph> placed_;
     std::vector<GlyphQuad> glyphQuads_;
     std::vector<WorldItem> items_;
