@@ -90,6 +90,8 @@ bool AtlasPacker::Rules::load(const std::string& file, Rules& out, std::string& 
     }
     out = {};
     out.maxSide = j.value("maxSide", out.maxSide);
+    out.maxArea = j.value("maxArea", out.maxArea);
+    out.longSide = j.value("longSide", out.longSide);
     out.pad = j.value("pad", out.pad);
     out.maxPage = j.value("maxPage", out.maxPage);
     for (const auto& a : j["atlases"]) {
@@ -134,7 +136,9 @@ bool AtlasPacker::pack(const std::string& assetsDir, const Rules& rules, std::st
             error = png.string() + ": " + IMG_GetError();
             return false;
         }
-        if (std::max(pixels->w, pixels->h) > rules.maxSide) continue;
+        const int side = std::max(pixels->w, pixels->h);
+        const bool slim = pixels->w * pixels->h <= rules.maxArea && side <= rules.longSide;
+        if (side > rules.maxSide && !slim) continue;
         byAtlas[static_cast<size_t>(atlas)].push_back({sprite, std::move(pixels)});
     }
     for (size_t a = 0; a < byAtlas.size(); ++a)

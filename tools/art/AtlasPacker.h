@@ -21,7 +21,11 @@ public:
             // "folder/" takes the sprites under it, "*suffix" the sprites whose path ends so.
             std::vector<std::string> rules;
         };
-        int maxSide = 512;  // sprites longer on a side keep their own PNG
+        // Sprites longer on a side than maxSide keep their own PNG, unless they cover no more than
+        // maxArea pixels (a rope, a strip of ground) and are no longer than longSide.
+        int maxSide = 512;
+        int maxArea = 0;
+        int longSide = 1024;
         int pad = 2;        // pixels of repeated edge around each sprite
         int maxPage = 2048;
         std::vector<Atlas> atlases;
