@@ -41,9 +41,10 @@ public:
 private:
     friend class SceneObject;
     friend class Scene;
+    // Next to the object it sits on: the two are read for every script of every frame.
     SceneObject* object_ = nullptr;
-    std::string typeName_;
     bool enabled_ = true;
+    std::string typeName_;
 };
 
 }  // namespace plat

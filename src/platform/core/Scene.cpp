@@ -105,23 +105,27 @@ void Scene::runPendingStarts() {
     pendingStarts_.clear();
 }
 
+namespace {
+
+// Started, enabled and on an active object: `isActiveAndEnabled` read in place, as the walks below
+// ask it of every listed script.
+bool hearsFrames(const Script& s) { return s.started() && s.enabled() && s.gameObject()->activeInHierarchy(); }
+
+}  // namespace
+
 // Both walks go by index over the scripts listed when they began: a hook may list more (they wait
 // for the next frame, as they have not started) or blank one that moves to the kept scene.
 void Scene::physicsStep(float dt) {
     const size_t count = fixedUpdaters_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Script* s = fixedUpdaters_[i];
-        if (s && s->started_ && s->isActiveAndEnabled()) s->fixedUpdate();
-    }
+    for (size_t i = 0; i < count; ++i)
+        if (Script* s = fixedUpdaters_[i]; s && hearsFrames(*s)) s->fixedUpdate();
     physics_->step(dt);
 }
 
 void Scene::update() {
     const size_t count = updaters_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Script* s = updaters_[i];
-        if (s && s->started_ && s->isActiveAndEnabled()) s->update();
-    }
+    for (size_t i = 0; i < count; ++i)
+        if (Script* s = updaters_[i]; s && hearsFrames(*s)) s->update();
 }
 
 void Scene::resumeSequences() { scheduler_.resumeDue(Time::frameCount(), Time::time(), Time::realtimeSinceStartup()); }

@@ -6,7 +6,7 @@
 namespace plat {
 
 SceneObject::SceneObject(Scene* scene, std::string objectName)
-    : name(std::move(objectName)), scene_(scene), transform_(this) {}
+    : transform_(this), name(std::move(objectName)), scene_(scene) {}
 
 SceneObject::~SceneObject() = default;
 

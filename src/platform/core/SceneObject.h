@@ -16,6 +16,15 @@ class Script;
 class SpawnPool;
 
 class SceneObject : public Tracked {
+    // What every frame reads of every object comes first, so it shares the cache lines the object
+    // starts in: its switches, then its transform (a crowd of a few thousand objects does not fit
+    // in the cache, and each line more is a miss per object per walk).
+    bool activeSelf_ = true;
+    bool activeInTree_ = true;  // this object and every ancestor switched on
+    bool dying_ = false;        // its destroy hooks have run or are about to
+    bool destroyed_ = false;
+    Transform transform_;
+
 public:
     SceneObject(Scene* scene, std::string name);
     ~SceneObject() override;
@@ -96,13 +105,8 @@ private:
     void inheritActive();
 
     Scene* scene_;
-    Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Script*> scripts_;
-    bool activeSelf_ = true;
-    bool activeInTree_ = true;  // this object and every ancestor switched on
-    bool dying_ = false;  // its destroy hooks have run or are about to
-    bool destroyed_ = false;
     double destroyDue_ = 1e300;  // the earliest pending destroy, so repeated requests cost nothing
     // A spawned copy that can go back to its template's pool: the pool, the copy's root and this
     // object's place in it; the root also lists the copy's objects in the order they were made.

@@ -68,15 +68,16 @@ private:
     // For a pooled copy whose local values were written as its pattern reads them.
     void forgetWorld() { worldStale_ = true; }
 
-    SceneObject* owner_;
+    // What a pose read or write touches first, the rest after.
     SceneObject* parent_ = nullptr;
-    std::vector<SceneObject*> children_;
     Vec3 localPosition_{};
     float localRotation_ = 0;
     Vec3 localScale_{1, 1, 1};
     unsigned version_ = 0;
-    mutable Pose world_;
     mutable bool worldStale_ = true;
+    mutable Pose world_;
+    SceneObject* owner_;
+    std::vector<SceneObject*> children_;
 };
 
 }  // namespace plat
