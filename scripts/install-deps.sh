@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config ninja-build git python3
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libpng-dev
   libbox2d-dev libsqlite3-dev sqlite3 nlohmann-json3-dev libtweeny-dev
   libspdlog-dev libfmt-dev libicu-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,7 +1,6 @@
 // Ragroom: the program. Reads the command line, opens the window (or runs headless), and drives the
 // engine's frames until the player quits or the asked-for number of frames has run.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <CLI/CLI.hpp>
@@ -202,7 +201,6 @@ const CLI::Validator kNotADirectory(
 
 void quitSdl() {
     TTF_Quit();
-    IMG_Quit();
     SDL_Quit();
 }
 
@@ -307,7 +305,6 @@ int main(int argc, char** argv) {
         plat::SaveStore::shared().close();
         return 1;
     }
-    IMG_Init(IMG_INIT_PNG);
     TTF_Init();
     reached("start sdl");
     saveOpening.join();
@@ -424,7 +421,6 @@ int main(int argc, char** argv) {
     if (canvas) SDL_FreeSurface(canvas);
     if (window) SDL_DestroyWindow(window);
     TTF_Quit();
-    IMG_Quit();
     // Not SDL_Quit: that closes the audio device, waiting out its drain (Audio::close); everything
     // that must survive is saved by now, and the device ends with the process.
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include <SDL_image.h>
 
 #include "platform/services/AdsCopy.h"
 #include "platform/services/AdsManager.h"
 #include "platform/services/AdsOverlayLayout.h"
 #include "platform/render/Camera.h"
+#include "platform/render/ImageFile.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
@@ -124,7 +124,7 @@ const Renderer::SpriteImage* Renderer::image(const std::string& assetPath) {
             SDL_QueryTexture(img.texture, nullptr, nullptr, &w, &h);
             img = {img.texture, {0, 0, w, h}, static_cast<float>(std::max(w, 1)), static_cast<float>(std::max(h, 1)), true};
         } else {
-            Log::warnf("renderer: cannot load sprite \"{}\": {}", assetPath, IMG_GetError());
+            Log::warnf("renderer: cannot load sprite \"{}\": {}", assetPath, SDL_GetError());
         }
     }
     const auto placed = images_.emplace(assetPath, img).first;
@@ -162,7 +162,7 @@ SDL_Texture* Renderer::atlasPage(size_t page) {
     SDL_Texture* tex = pages_[page] = hostsText ? loadTextHost(atlas.pages()[page]) : loadSprite(atlas.pages()[page]);
     int w = 0, h = 0;
     if (!tex || SDL_QueryTexture(tex, nullptr, nullptr, &w, &h) != 0) {
-        Log::warnf("renderer: cannot load atlas page \"{}\": {}", atlas.pages()[page], IMG_GetError());
+        Log::warnf("renderer: cannot load atlas page \"{}\": {}", atlas.pages()[page], SDL_GetError());
         return nullptr;
     }
     smoothBlended(tex);
@@ -849,7 +849,7 @@ bool Renderer::saveScreenshot(const std::string& pngPath) {
     // cannot write past the buffer.
     const SDL_Rect all{0, 0, w, h};
     bool ok = SDL_RenderReadPixels(sdl_, &all, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
-    if (ok) ok = IMG_SavePNG(shot, pngPath.c_str()) == 0;
+    if (ok) ok = ImageFile::writePng(shot, pngPath);
     if (!ok) Log::warnf("renderer: cannot save screenshot \"{}\": {}", pngPath, SDL_GetError());
     SDL_FreeSurface(shot);
     return ok;

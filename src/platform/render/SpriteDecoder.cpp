@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include <SDL_image.h>
-
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/render/ImageFile.h"
 
 namespace plat {
 
@@ -22,9 +21,9 @@ SpriteDecoder::~SpriteDecoder() { clear(); }
 SDL_Surface* SpriteDecoder::decode(const std::string& assetPath) {
     if (assetPath.ends_with(".svg")) {
         const std::string png = assetPath.substr(0, assetPath.size() - 4) + ".png";
-        if (SDL_Surface* s = IMG_Load(SceneLoader::assetPath(png).c_str())) return s;
+        if (SDL_Surface* s = ImageFile::read(SceneLoader::assetPath(png))) return s;
     }
-    return IMG_Load(SceneLoader::assetPath(assetPath).c_str());
+    return ImageFile::read(SceneLoader::assetPath(assetPath));
 }
 
 const SpriteAtlas& SpriteDecoder::atlas() {

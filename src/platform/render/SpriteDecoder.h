@@ -26,7 +26,7 @@ public:
     SpriteDecoder& operator=(const SpriteDecoder&) = delete;
 
     // The image of one sprite (an asset path as scenes name it), decoded now; null when neither its
-    // PNG nor the file itself can be read (IMG_GetError says why).
+    // PNG nor the file itself can be read (SDL_GetError says why).
     static SDL_Surface* decode(const std::string& assetPath);
 
     // Starts decoding these sprites (for one on an atlas page, the page) on a few threads;

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <unordered_map>
 
-#include <SDL_image.h>
 
 #include "platform/core/Log.h"
 #include "platform/core/SceneLoader.h"
+#include "platform/render/ImageFile.h"
 
 namespace plat {
 namespace {
@@ -36,9 +36,9 @@ Texture::~Texture() {
 }
 
 std::shared_ptr<Texture> Texture::load(const std::string& assetPath, bool readable, std::string& error) {
-    SDL_Surface* loaded = IMG_Load(SceneLoader::assetPath(assetPath).c_str());
+    SDL_Surface* loaded = ImageFile::read(SceneLoader::assetPath(assetPath));
     if (!loaded) {
-        error = "cannot read \"" + assetPath + "\": " + IMG_GetError();
+        error = "cannot read \"" + assetPath + "\": " + SDL_GetError();
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);

@@ -2,26 +2,21 @@
 // anything that is not a readable, non-empty regular file maps to nothing.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include "platform/text/MappedFile.h"
+#include "support/TempDir.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 TEST(MappedFile, ShowsAFilesBytesAndRefusesWhatIsNoFileWithContent) {
-    const fs::path dir = fs::temp_directory_path() / ("mapped-file-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    std::ofstream(dir / "font.ttf", std::ios::binary) << std::string("\0\1glyphs", 8);
-    std::ofstream(dir / "empty.ttf");
+    TempDir dir("ragroom-mapped");
+    std::ofstream(dir.file("font.ttf"), std::ios::binary) << std::string("\0\1glyphs", 8);
+    std::ofstream(dir.file("empty.ttf"));
 
     plat::MappedFile mapped;
-    ASSERT_TRUE(mapped.map((dir / "font.ttf").string()));
+    ASSERT_TRUE(mapped.map(dir.file("font.ttf")));
     plat::MappedFile moved = std::move(mapped);
     EXPECT_TRUE(mapped.empty());
     ASSERT_EQ(moved.size(), 8u);
@@ -30,13 +25,12 @@ TEST(MappedFile, ShowsAFilesBytesAndRefusesWhatIsNoFileWithContent) {
     for (const char* name : {"missing.ttf", "empty.ttf", ""}) {
         SCOPED_TRACE(name);
         plat::MappedFile nothing;
-        EXPECT_FALSE(nothing.map((dir / name).string())) << "a directory when the name is empty";
+        EXPECT_FALSE(nothing.map(dir.file(name))) << "a directory when the name is empty";
         EXPECT_TRUE(nothing.empty());
         EXPECT_EQ(nothing.data(), nullptr);
     }
-    EXPECT_FALSE(moved.map((dir / "missing.ttf").string()));
+    EXPECT_FALSE(moved.map(dir.file("missing.ttf")));
     EXPECT_TRUE(moved.empty()) << "a failed map lets the earlier mapping go";
-    fs::remove_all(dir);
 }
 
 }  // namespace
