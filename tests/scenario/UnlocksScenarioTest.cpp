@@ -99,8 +99,12 @@ TEST(UnlockScenario, AWatchedVideoUnlocksTheCharacterOrItemItWasAskedForAndACutO
     EXPECT_GT(run.number("+moneyOnGame"), 0);
     // Until the spear is chosen, each press on a button also throws the knife of the first slot
     // from under it, as a player's press does; after that, the spear flies.
+    // The K.O. bonus, when the hits fell the target, comes from no weapon.
+    const long long knockOut =
+        componentNumber(readAssetJson("scenes/arena.json"), "PlayerKick", "scoreDecrease").value_or(-1);
     bool spearHit = false;
     for (const Payout& p : payouts(run.log)) {
+        if (p.coins == knockOut) continue;
         EXPECT_TRUE(p.coins == spear || p.coins == knife) << p.coins << " coins: some other weapon was thrown";
         spearHit |= p.coins == spear;
     }

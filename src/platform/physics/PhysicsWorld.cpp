@@ -22,6 +22,13 @@ namespace {
 constexpr float kKinematicMass = 1.0e5f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
+// A kinematic body of triggers moved by a short way (by its script, or by the parent it rides on)
+// is given the velocity that brings it there within the step, so Box2D sees it coming: its
+// broad-phase box is stretched ahead of it, where a teleport re-files the box and re-pairs it every
+// step. Longer jumps (a respawn, a finger swept across the screen), sharp turns and solid bodies are
+// still placed.
+constexpr float kMaxDriveDistance = 0.5f;  // metres per step: 25 m/s
+constexpr float kMaxDriveTurn = 0.5f;      // radians per step
 
 Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
 
@@ -226,6 +233,7 @@ b2Body* PhysicsWorld::createBody(RigidBody& rb) {
     b2Body* body = world_->CreateBody(&def);
     rb.body_ = body;
     rb.syncedVersion_ = t.version();
+    rb.driven_ = false;
     bodies_.push_back(&rb);
     // Box2D gives a body without shapes no mass, which makes it immovable; a dynamic body has its
     // mass whether or not colliders come (a ragdoll part that is only a picture still swings).
@@ -373,19 +381,21 @@ void PhysicsWorld::syncBodiesFromTransforms() {
         // A kinematic body follows its transform also where an ancestor carried it; one without a
         // parent was written from its body after the last step, and differs only when moved since.
         const bool follows = moved || (rb->isKinematic() && t.parent());
-        if (!follows && !rb->hasRotationTarget_) continue;
+        if (!follows && !rb->hasRotationTarget_ && !rb->driven_) continue;
         b2Body* body = rb->body_;
         if (!body->IsEnabled()) continue;
+        const bool drovePreviousStep = rb->driven_;
+        rb->driven_ = false;
         if (follows) {
             const Vec2 p = t.position().xy();
             const float a = t.rotation() * kDeg2Rad;
-            const b2Vec2 bp = body->GetPosition();
-            if (moved || std::abs(bp.x - p.x) > 1e-6f || std::abs(bp.y - p.y) > 1e-6f || std::abs(body->GetAngle() - a) > 1e-6f) {
-                body->SetTransform(toB2(p), a);
-                // Box2D skips contacts between two sleeping bodies; a teleported body must be awake
-                // or a weapon gliding into a resting ragdoll would never touch it.
-                body->SetAwake(true);
-            }
+            if (rb->isKinematic()) drive(*rb, *body, p, a, moved || drovePreviousStep);
+            else teleport(*body, p, a, moved);
+        }
+        // A body driven to its pose last step and left there by its script now holds still.
+        if (drovePreviousStep && !rb->driven_) {
+            body->SetLinearVelocity({0, 0});
+            body->SetAngularVelocity(0);
         }
         if (rb->hasRotationTarget_) {
             body->SetAngularVelocity((rb->rotationTarget_ * kDeg2Rad - body->GetAngle()) / Time::fixedDeltaTime());
@@ -401,6 +411,51 @@ void PhysicsWorld::syncBodiesFromTransforms() {
     }
 }
 
+void PhysicsWorld::teleport(b2Body& body, Vec2 p, float angle, bool moved) {
+    const b2Vec2 bp = body.GetPosition();
+    if (moved || std::abs(bp.x - p.x) > 1e-6f || std::abs(bp.y - p.y) > 1e-6f || std::abs(body.GetAngle() - angle) > 1e-6f) {
+        body.SetTransform(toB2(p), angle);
+        // Box2D skips contacts between two sleeping bodies; a teleported body must be awake or a
+        // weapon gliding into a resting ragdoll would never touch it.
+        body.SetAwake(true);
+    }
+}
+
+void PhysicsWorld::drive(RigidBody& rb, b2Body& body, Vec2 p, float angle, bool placed) {
+    const b2Vec2 bp = body.GetPosition();
+    const Vec2 d{p.x - bp.x, p.y - bp.y};
+    const float turn = angle - body.GetAngle();
+    const bool atPose = std::abs(d.x) <= 1e-6f && std::abs(d.y) <= 1e-6f && std::abs(turn) <= 1e-6f;
+    // Where neither its script nor the bridge put it, a body standing at its pose and moving by a
+    // velocity of its own (a drag cursor chasing the finger) goes on by that velocity.
+    const bool ownMotion = body.GetLinearVelocity().LengthSquared() > 0 || body.GetAngularVelocity() != 0;
+    if (atPose && !placed && ownMotion) return;
+    rb.driven_ = true;
+    // Only a body of triggers glides: its speed touches nothing else. A solid one at the speed of its
+    // script would strike what it meets like a hundred-tonne projectile; placed, it shoves gently.
+    const bool far = d.length() > kMaxDriveDistance || std::abs(turn) > kMaxDriveTurn;
+    const bool glides = !far && !hasSolidShape(body);
+    if (!atPose && !glides) teleport(body, p, angle, true);
+    b2Vec2 v{0, 0};
+    float w = 0;
+    if (glides) {
+        // Box2D damps a velocity before it moves the body by it: ask for that much more.
+        const float dt = Time::fixedDeltaTime();
+        v = (1 + dt * body.GetLinearDamping()) / dt * toB2(d);
+        w = (1 + dt * body.GetAngularDamping()) / dt * turn;
+    }
+    body.SetLinearVelocity(v);
+    body.SetAngularVelocity(w);
+    // Box2D skips contacts between two sleeping bodies (see teleport).
+    if (!atPose || placed) body.SetAwake(true);
+}
+
+bool PhysicsWorld::hasSolidShape(const b2Body& body) {
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext())
+        if (!f->IsSensor()) return true;
+    return false;
+}
+
 void PhysicsWorld::syncTransformsFromBodies() {
     for (RigidBody* rb : bodies_) {
         b2Body* body = rb->body_;
@@ -411,15 +466,18 @@ void PhysicsWorld::syncTransformsFromBodies() {
             const b2Vec2 p = body->GetPosition();
             const float angle = body->GetAngle();
             // A root already reads the pose last written from its body when neither moved since
-            // (a weapon held still by its script); one under a parent moves with the parent.
+            // (a weapon held still by its script); one under a parent moves with the parent. A
+            // driven body keeps the pose exactly as its script or its parent put it: its body only
+            // follows that pose. Only a solid root may have been pushed off it, by a wall.
             const bool unchanged = !moved && !t.parent() && p.x == rb->syncedPose_.x && p.y == rb->syncedPose_.y &&
                                    angle == rb->syncedAngle_;
-            if (!unchanged) {
+            const bool keepsPose = rb->driven_ && (t.parent() || !hasSolidShape(*body));
+            if (!unchanged && !keepsPose) {
                 t.setPosition({p.x, p.y, t.position().z});
                 t.setRotation(angle * kRad2Deg);
-                rb->syncedPose_ = {p.x, p.y};
-                rb->syncedAngle_ = angle;
             }
+            rb->syncedPose_ = {p.x, p.y};
+            rb->syncedAngle_ = angle;
         }
         rb->syncedVersion_ = t.version();
     }

@@ -121,6 +121,11 @@ private:
     bool jointBodies(const Component& joint, const RigidBody* connected, const char* kind, b2Body*& own, b2Body*& other);
     static void forgetGrab(GrabJoint& joint);
     void syncBodiesFromTransforms();
+    static void teleport(b2Body& body, Vec2 p, float angle, bool moved);
+    // Gives a kinematic body the velocity that reaches the pose in one step (a teleport when too
+    // far). `placed`: its script moved it, or the bridge drove it through the last step.
+    static void drive(RigidBody& rb, b2Body& body, Vec2 p, float angle, bool placed);
+    static bool hasSolidShape(const b2Body& body);
     void syncTransformsFromBodies();
     void deliverEvents();
     void deliverStays();

@@ -18,13 +18,17 @@ Vec2 RigidBody::velocity() const {
 }
 
 void RigidBody::setVelocity(Vec2 v) {
-    if (body_ && std::isfinite(v.x) && std::isfinite(v.y)) body_->SetLinearVelocity({v.x, v.y});
+    if (!body_ || !std::isfinite(v.x) || !std::isfinite(v.y)) return;
+    body_->SetLinearVelocity({v.x, v.y});
+    driven_ = false;  // the script's own velocity now, not one the bridge gave to reach a pose
 }
 
 float RigidBody::angularVelocity() const { return body_ ? body_->GetAngularVelocity() * kRad2Deg : 0; }
 
 void RigidBody::setAngularVelocity(float degPerSecond) {
-    if (body_ && std::isfinite(degPerSecond)) body_->SetAngularVelocity(degPerSecond * kDeg2Rad);
+    if (!body_ || !std::isfinite(degPerSecond)) return;
+    body_->SetAngularVelocity(degPerSecond * kDeg2Rad);
+    driven_ = false;
 }
 
 void RigidBody::setKinematic(bool kinematic) {
@@ -33,7 +37,10 @@ void RigidBody::setKinematic(bool kinematic) {
     if (!body_) return;
     body_->SetGravityScale(kinematic ? 0 : gravityScale);
     body_->SetSleepingAllowed(!kinematic);
-    if (kinematic) {
+    // A kinematic body moves only as its transform or its own velocity says; one let go (a bird
+    // leaving the finger) starts from rest, not with the speed it was carried at.
+    if (kinematic || driven_) {
+        driven_ = false;
         body_->SetLinearVelocity({0, 0});
         body_->SetAngularVelocity(0);
     }

@@ -57,9 +57,11 @@ private:
     void setBodyEnabled(bool on);
     b2Body* body_ = nullptr;
     unsigned syncedVersion_ = ~0u;
-    // The body's pose as last written to the transform; NaN until the first write.
+    // The body's pose that the transform stands for, as of the last step; NaN until the first.
     Vec2 syncedPose_{std::numeric_limits<float>::quiet_NaN(), 0};
     float syncedAngle_ = 0;
+    // Driven by the bridge through the last step towards its transform (see PhysicsWorld::drive).
+    bool driven_ = false;
     bool hasRotationTarget_ = false;
     float rotationTarget_ = 0;
 };

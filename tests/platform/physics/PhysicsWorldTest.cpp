@@ -61,6 +61,74 @@ TEST(PhysicsWorld, AKinematicTriggerMeetsAStaticWallOnceWithStaysUntilItLeaves) 
     EXPECT_EQ(ContactRecorder::log.front(), "enter Wall") << "nothing before the first touch";
 }
 
+// A script moves a kinematic body a little every frame, further than Box2D's broad-phase margin per
+// step, then jumps it far, then leaves it: after every frame the transform reads exactly what the
+// script wrote, and the body stands there once its step has run, without drifting on.
+TEST(PhysicsWorld, AKinematicBodyMovedByItsScriptEndsWhereItWasPutAndHoldsStill) {
+    SceneHarness h(kSweep);
+    ASSERT_TRUE(h.loaded()) << h.error();
+    ContactRecorder::log.clear();
+    plat::SceneObject* blade = h.object("Blade");
+    auto* body = blade->getComponent<plat::RigidBody>();
+    plat::Vec3 put{-3, 0, 0};
+    for (int i = 0; i < 40; ++i) {
+        put = {put.x + 0.15f, 0.01f * static_cast<float>(i % 3), 0};
+        blade->transform().setPosition(put);
+        blade->transform().setRotation(static_cast<float>(i % 4));
+        h.frame();
+        ASSERT_EQ(blade->transform().position().x, put.x) << "frame " << i;
+        ASSERT_EQ(blade->transform().position().y, put.y) << "frame " << i;
+    }
+    EXPECT_EQ(countOf("enter Wall"), 1u);
+    EXPECT_EQ(countOf("exit Wall"), 1u);
+    for (const plat::Vec3 jump : {plat::Vec3{8, 2, 0}, plat::Vec3{8.3f, 2, 0}}) {
+        blade->transform().setPosition(jump);
+        blade->transform().setRotation(30);
+        h.frames(3);
+        EXPECT_EQ(blade->transform().position().x, jump.x);
+        EXPECT_NEAR(body->position().x, jump.x, 1e-4f);
+        EXPECT_NEAR(body->position().y, jump.y, 1e-4f);
+        EXPECT_NEAR(body->rotation(), 30, 1e-2f);
+    }
+    h.runFor(0.5);
+    EXPECT_EQ(blade->transform().position().x, 8.3f) << "left alone, it stays";
+    EXPECT_NEAR(body->position().x, 8.3f, 1e-4f);
+    EXPECT_EQ(body->velocity().length(), 0);
+}
+
+// A kinematic body riding on a fast, spinning body (a weapon stuck in a flung ragdoll) keeps its
+// place on it, and meets what that place sweeps through: a trigger that glides there by velocity
+// as well as a solid one that is placed.
+TEST(PhysicsWorld, AKinematicRiderKeepsItsPlaceOnAFastCarrierAndMeetsWhatItSweepsThrough) {
+    for (const char* trigger : {"true", "false"}) {
+        SCOPED_TRACE(testing::Message() << "rider isTrigger " << trigger);
+        SceneHarness h(std::string(R"({"objects": [
+            {"name": "Gate", "position": [0, 3], "components": [{"type": "BoxCollider", "isTrigger": true, "size": [8, 0.2]}]},
+            {"name": "Carrier", "position": [0, 0], "components": [{"type": "RigidBody", "gravityScale": 0, "angularDamping": 0},
+                {"type": "CircleCollider", "radius": 0.2}],
+             "children": [{"name": "Rider", "position": [1, 0], "components": [{"type": "RigidBody", "bodyType": "kinematic"},
+                {"type": "BoxCollider", "isTrigger": )") + trigger + R"(, "size": [0.4, 0.1]}, {"type": "ContactRecorder"}]}]}]})");
+        ASSERT_TRUE(h.loaded()) << h.error();
+        ContactRecorder::log.clear();
+        plat::SceneObject* carrier = h.object("Carrier");
+        plat::SceneObject* rider = h.object("Carrier/Rider");
+        carrier->getComponent<plat::RigidBody>()->setVelocity({0, 9});
+        carrier->getComponent<plat::RigidBody>()->setAngularVelocity(400);
+        for (int i = 0; i < 50; ++i) {
+            h.frame();
+            ASSERT_NEAR(rider->transform().localPosition().x, 1, 1e-4f) << "frame " << i;
+            ASSERT_NEAR(rider->transform().localPosition().y, 0, 1e-4f) << "frame " << i;
+            ASSERT_NEAR(rider->transform().localRotation(), 0, 1e-2f) << "frame " << i;
+        }
+        EXPECT_GT(carrier->transform().position().y, 6) << "the carrier flew past the gate";
+        const plat::Vec2 body = rider->getComponent<plat::RigidBody>()->position();
+        const plat::Vec2 place = rider->transform().position().xy();
+        EXPECT_LT((body - place).length(), 0.5f) << "the rider's body keeps up (a step behind at most)";
+        EXPECT_EQ(countOf("enter Gate"), 1u);
+        EXPECT_EQ(countOf("exit Gate"), 1u);
+    }
+}
+
 TEST(PhysicsWorld, ASolidContactReportsTheRelativeVelocity) {
     SceneHarness h(R"({"objects": [
         {"name": "Floor", "components": [{"type": "BoxCollider", "size": [10, 1]}]},
