@@ -218,11 +218,38 @@ bool sameWord(std::string_view a, std::string_view b) {
     return a.size() == b.size() && sqlite3_strnicmp(a.data(), b.data(), static_cast<int>(a.size())) == 0;
 }
 
+// The key's entry, put in when missing with a node that an earlier erase kept: keys that come and go
+// every frame (a hit's "Damage", the change marks cleared at each commit) reuse their node and its
+// key's buffer instead of allocating both again.
+template <typename Map>
+typename Map::iterator findOrInsert(Map& map, std::vector<typename Map::node_type>& spare, const std::string& key,
+                                    const typename Map::mapped_type& fresh) {
+    const auto it = map.lower_bound(key);
+    if (it != map.end() && it->first == key) return it;
+    if (spare.empty()) return map.emplace_hint(it, key, fresh);
+    typename Map::node_type node = std::move(spare.back());
+    spare.pop_back();
+    node.key().assign(key);
+    node.mapped() = fresh;
+    return map.insert(it, std::move(node));
+}
+
+template <typename Map>
+void eraseKeepingNode(Map& map, std::vector<typename Map::node_type>& spare, typename Map::iterator it) {
+    spare.push_back(map.extract(it));
+}
+
+template <typename Map>
+void clearKeepingNodes(Map& map, std::vector<typename Map::node_type>& spare) {
+    while (!map.empty()) spare.push_back(map.extract(map.begin()));
+}
+
 template <typename T>
-void assign(std::map<std::string, SaveStore::Value, std::less<>>& values, const std::string& key, const T& value) {
+void assign(SaveStore::ValueMap& values, std::vector<SaveStore::ValueMap::node_type>& spare, const std::string& key,
+            const T& value) {
     const auto it = values.find(key);
     if (it == values.end()) {
-        values.emplace(key, value);
+        findOrInsert(values, spare, key, SaveStore::Value(value));
     } else if (auto* same = std::get_if<T>(&it->second)) {
         *same = value;  // keeps the string's buffer when a string is overwritten
     } else {
@@ -621,10 +648,14 @@ void SaveStore::logCrossKindRead(const std::string& key, const Value& value, con
     }
 }
 
+void SaveStore::markDirty(const std::string& key, bool written) {
+    findOrInsert(dirtyKeys_, spareDirty_, key, written)->second = written;
+}
+
 void SaveStore::setInt(const std::string& key, int32_t value) {
     noteKindChange(key, 0);
-    assign(values_, key, value);
-    dirtyKeys_[key] = true;
+    assign(values_, spareValues_, key, value);
+    markDirty(key, true);
 }
 
 int32_t SaveStore::getInt(const std::string& key, int32_t fallback) const {
@@ -640,8 +671,8 @@ int32_t SaveStore::getInt(const std::string& key, int32_t fallback) const {
 
 void SaveStore::setFloat(const std::string& key, float value) {
     noteKindChange(key, 1);
-    assign(values_, key, value);
-    dirtyKeys_[key] = true;
+    assign(values_, spareValues_, key, value);
+    markDirty(key, true);
 }
 
 float SaveStore::getFloat(const std::string& key, float fallback) const {
@@ -655,8 +686,8 @@ float SaveStore::getFloat(const std::string& key, float fallback) const {
 
 void SaveStore::setString(const std::string& key, const std::string& value) {
     noteKindChange(key, 2);
-    assign(values_, key, value);
-    dirtyKeys_[key] = true;
+    assign(values_, spareValues_, key, value);
+    markDirty(key, true);
 }
 
 std::string SaveStore::getString(const std::string& key, const std::string& fallback) const {
@@ -671,8 +702,8 @@ bool SaveStore::hasKey(const std::string& key) const { return values_.find(key) 
 void SaveStore::deleteKey(const std::string& key) {
     const auto it = values_.find(key);
     if (it == values_.end()) return;
-    values_.erase(it);
-    dirtyKeys_[key] = false;
+    eraseKeepingNode(values_, spareValues_, it);
+    markDirty(key, false);
 }
 
 void SaveStore::save() {
@@ -746,7 +777,7 @@ void SaveStore::commit(bool fullSync) {
     if (ok) {
         if (commitFailing_) Log::infof("save file {}: writing works again", path_);
         commitFailing_ = false;
-        dirtyKeys_.clear();
+        clearKeepingNodes(dirtyKeys_, spareDirty_);
         kindChanged_.clear();
         if (commitListener_) commitListener_(*this);
         return;

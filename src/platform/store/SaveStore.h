@@ -24,6 +24,7 @@ class WalCheckpointer;
 class SaveStore {
 public:
     using Value = std::variant<int32_t, float, std::string>;
+    using ValueMap = std::map<std::string, Value, std::less<>>;
     struct Entry {
         std::string key;
         Value value;
@@ -111,8 +112,13 @@ private:
     void commit(bool fullSync);
     void closeDb();
 
-    std::map<std::string, Value, std::less<>> values_;
+    void markDirty(const std::string& key, bool written);
+
+    ValueMap values_;
     std::map<std::string, bool, std::less<>> dirtyKeys_;  // key -> true when written, false when deleted
+    // Nodes of keys that left the maps, reused by the next key put in.
+    std::vector<ValueMap::node_type> spareValues_;
+    std::vector<std::map<std::string, bool, std::less<>>::node_type> spareDirty_;
     std::string path_;
     std::string movedAside_;
     sqlite3* db_ = nullptr;

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "platform/core/Log.h"
+#include "platform/store/SqliteMemory.h"
 
 namespace {
 
@@ -188,6 +189,61 @@ TEST_F(SaveStoreTest, DefaultsKindChangesAndDeletes) {
     ASSERT_TRUE(reopened.open(savePath()));
     EXPECT_EQ(reopened.entries(), (std::vector<SaveStore::Entry>{{"coins", int32_t{12}}, {"volume", 0.5f}}));
     EXPECT_EQ(Sql(savePath()).one("SELECT kind FROM store WHERE key = 'coins'"), "int");
+}
+
+// Keys that come and go reuse the nodes of keys that went, under another name and in another
+// place of the order: every commit must still write exactly the keys that changed, by their names.
+TEST_F(SaveStoreTest, KeysThatComeAndGoAreWrittenUnderTheirOwnNames) {
+    SaveStore store;
+    ASSERT_TRUE(store.open(savePath()));
+    const std::string longKey = "a key much longer than any short string";
+    store.setInt("Damage", 5);
+    store.setString(longKey, "long");
+    store.setInt("money", 1);
+    store.commitIfChanged();
+    store.deleteKey("Damage");
+    store.deleteKey(longKey);
+    store.commitIfChanged();
+    store.setInt("zeta", 26);  // takes a node a deleted key left
+    store.setInt("alpha", 1);
+    store.setInt("money", 2);
+    store.commitIfChanged();
+    store.setInt("Damage", 7);
+    store.deleteKey("zeta");
+    store.commitIfChanged();
+    const std::vector<SaveStore::Entry> want{{"Damage", int32_t{7}}, {"alpha", int32_t{1}}, {"money", int32_t{2}}};
+    EXPECT_EQ(store.entries(), want);
+    EXPECT_EQ(Sql(savePath()).rows("SELECT key, value FROM store ORDER BY key"),
+              (std::vector<std::vector<std::string>>{{"Damage", "7"}, {"alpha", "1"}, {"money", "2"}}));
+    store.close();
+    SaveStore reopened;
+    ASSERT_TRUE(reopened.open(savePath()));
+    EXPECT_EQ(reopened.entries(), want);
+}
+
+// SQLite's memory comes from a region of the program; once it is used up, SQLite is served from the
+// heap, and a commit made then must reach the file like any other.
+TEST_F(SaveStoreTest, ACommitAfterSqlitesRegionIsUsedUpStillReachesTheFile) {
+    ASSERT_TRUE(plat::SqliteMemory::installed()) << "SQLite started before its memory was set up";
+    SaveStore store;
+    ASSERT_TRUE(store.open(savePath()));
+    store.setInt("money", 10);
+    store.commitIfChanged();
+    std::vector<void*> filler;
+    const uint64_t fallbacksBefore = plat::SqliteMemory::heapFallbacks();
+    while (plat::SqliteMemory::heapFallbacks() == fallbacksBefore) filler.push_back(sqlite3_malloc(200 * 1024));
+    EXPECT_GE(plat::SqliteMemory::regionBytesUsed() + 256 * 1024, plat::SqliteMemory::kRegionBytes);
+    for (int i = 0; i < 50; ++i) store.setString("key " + std::to_string(i), std::string(300, static_cast<char>('a' + i % 26)));
+    store.setInt("money", 11);
+    store.commitIfChanged();
+    EXPECT_FALSE(store.writesFailing());
+    for (void* block : filler) sqlite3_free(block);
+    store.close();
+    SaveStore reopened;
+    ASSERT_TRUE(reopened.open(savePath()));
+    EXPECT_EQ(reopened.getInt("money"), 11);
+    EXPECT_EQ(reopened.getString("key 49"), std::string(300, 'x'));
+    EXPECT_EQ(reopened.entries().size(), 51u);
 }
 
 TEST_F(SaveStoreTest, CommitsOnlyWhatChangedAndCheckpointEmptiesTheWal) {
