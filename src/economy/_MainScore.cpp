@@ -52,7 +52,7 @@ plat::Sequence _MainScore::CountText(int newValue) {
     auto show = [&](const char* logPrefix) {
         std::string text = plat::NumberFormat::format(previousValue, NumberFormat);
         if (plat::UiText* label = Text.get()) label->setText(text);
-        Log::info(logPrefix + text);
+        Log::infof("{}{}", logPrefix, text);
     };
     if (previousValue < newValue) {
         while (previousValue < newValue) {

@@ -11,21 +11,42 @@
 namespace plat {
 namespace {
 
-constexpr size_t kRecentCapacity = 4096;
+constexpr size_t kRecentCapacity = 4096;    // lines
+constexpr size_t kRecentBytes = 512 * 1024;  // their text
 
-// The latest lines in a ring whose strings are written over in place: a line no longer than the
-// one it replaces costs no allocation, so a script that logs every frame does not churn the heap.
+// The latest lines, their text kept end to end in one buffer made once, so a script that logs every
+// frame costs no allocation. The oldest lines give way when the new one needs their bytes or when
+// the ring of lines is full.
 struct RecentLines {
-    std::vector<std::string> slots;
-    size_t first = 0, count = 0;
+    struct Line {
+        size_t start = 0, size = 0;
+    };
+    std::vector<char> bytes;
+    std::vector<Line> lines;
+    size_t first = 0, count = 0, end = 0;
 
     void add(std::string_view line) {
-        if (slots.empty()) slots.resize(kRecentCapacity);
-        slots[(first + count) % slots.size()].assign(line);
-        if (count < slots.size()) ++count;
-        else first = (first + 1) % slots.size();
+        if (bytes.empty()) {
+            bytes.resize(kRecentBytes);
+            lines.resize(kRecentCapacity);
+        }
+        line = line.substr(0, bytes.size());
+        if (end + line.size() > bytes.size()) end = 0;
+        // Lines ahead of the write position are in the order they were written, oldest first.
+        while (count > 0 && (count == lines.size() || overlaps(lines[first], end, line.size()))) {
+            first = (first + 1) % lines.size();
+            --count;
+        }
+        std::copy(line.begin(), line.end(), bytes.begin() + static_cast<std::ptrdiff_t>(end));
+        lines[(first + count) % lines.size()] = {end, line.size()};
+        ++count;
+        end += line.size();
     }
-    const std::string& at(size_t i) const { return slots[(first + i) % slots.size()]; }
+    static bool overlaps(Line l, size_t start, size_t size) { return l.start < start + size && start < l.start + l.size; }
+    std::string_view at(size_t i) const {
+        const Line& l = lines[(first + i) % lines.size()];
+        return {bytes.data() + l.start, l.size};
+    }
 };
 
 struct LogState {
@@ -94,7 +115,7 @@ std::vector<std::string> Log::recentLines() {
     const RecentLines& recent = state().recent;
     std::vector<std::string> lines;
     lines.reserve(recent.count);
-    for (size_t i = 0; i < recent.count; ++i) lines.push_back(recent.at(i));
+    for (size_t i = 0; i < recent.count; ++i) lines.emplace_back(recent.at(i));
     return lines;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The developer log. Lines the game writes for its developers go through here, to the console and,
 // when asked for, to a file. Tests read the recent lines back through `recentLines`.
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,17 +18,24 @@ public:
     static void warn(std::string_view line);
     static void error(std::string_view line);
 
+    // Formatted on the stack: a line of a script that logs every frame costs no allocation.
     template <typename... Args>
     static void infof(fmt::format_string<Args...> f, Args&&... args) {
-        info(fmt::format(f, std::forward<Args>(args)...));
+        fmt::memory_buffer line;
+        fmt::format_to(std::back_inserter(line), f, std::forward<Args>(args)...);
+        info({line.data(), line.size()});
     }
     template <typename... Args>
     static void warnf(fmt::format_string<Args...> f, Args&&... args) {
-        warn(fmt::format(f, std::forward<Args>(args)...));
+        fmt::memory_buffer line;
+        fmt::format_to(std::back_inserter(line), f, std::forward<Args>(args)...);
+        warn({line.data(), line.size()});
     }
     template <typename... Args>
     static void errorf(fmt::format_string<Args...> f, Args&&... args) {
-        error(fmt::format(f, std::forward<Args>(args)...));
+        fmt::memory_buffer line;
+        fmt::format_to(std::back_inserter(line), f, std::forward<Args>(args)...);
+        error({line.data(), line.size()});
     }
 
     // The last lines written (all levels), oldest first; kept so tests can check what was logged.

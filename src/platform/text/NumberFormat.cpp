@@ -19,7 +19,8 @@ std::unique_ptr<icu::NumberFormat> makeFormat(int decimals, bool grouping) {
     f->setMinimumFractionDigits(decimals);
     f->setMaximumFractionDigits(decimals);
     f->setGroupingUsed(grouping);
-    f->setRoundingMode(icu::NumberFormat::kRoundHalfEven);
+    // Rounding is half-even, ICU's own default. Set explicitly, it would send every number through
+    // a slower path that allocates on each format, and counters format every step.
     return f;
 }
 
