@@ -337,6 +337,13 @@ def canvas():
     return obj("Canvas", [rect([0, 0], stretch=True)], children), weapon_frames, gun_frames
 
 
+# Copies made while the arena loads, waiting in their spawn pools: about as many of each as are in
+# play at once when a weapon is thrown every frame (grenades going off together throw the most
+# fragments), so even such a round builds no copy mid-play.
+SPAWN_STOCK = {"knife": 36, "axe": 36, "spear": 36, "shuriken": 36, "hammer": 36, "dagger": 36, "rocket": 16,
+               "bomb": 16, "push_bomb": 16, "grenade": 16, "fragment": 1200, "scorch": 130, "coin_label": 4}
+
+
 def systems(weapon_frames, gun_frames):
     weapons = [f"templates/{n}.json" for n, _, _ in WEAPON_SLOTS + BOMB_SLOTS]
     return obj("Systems", [], [
@@ -368,6 +375,7 @@ def systems(weapon_frames, gun_frames):
                                puff=at("Systems/ClearTool/Puff"), sound="sounds/whoosh.wav")], [
             obj("Puff", [comp("ParticleSystem", sprite="sprites/fx/spark.svg", startColor="#ffffff", endColor="#c3cbe600",
                               startSize=0.45, endSize=0.1, lifetime=0.5, speedMin=1.5, speedMax=4, burst=30, gravity=0.1)])]),
+        obj("SpawnStock", [comp("SpawnStock", spawns=f"templates/{n}.json", copies=c) for n, c in SPAWN_STOCK.items()]),
     ])
 
 

@@ -371,6 +371,10 @@ SceneObject* Scene::spawn(const Template& tmpl, Vec3 position, float rotationDeg
     return o;
 }
 
+void Scene::stockSpawns(const Template& tmpl, size_t copies) {
+    if (tmpl) poolFor(tmpl).stock(*this, copies);
+}
+
 SpawnPool& Scene::poolFor(const Template& tmpl) {
     for (auto& pool : pools_)
         if (pool->serves(tmpl)) return *pool;

@@ -34,6 +34,9 @@ public:
     // Spawns a copy of a template at a world position and rotation; returns null (and logs) when the
     // template cannot be built.
     SceneObject* spawn(const Template& tmpl, Vec3 position, float rotationDeg, SceneObject* parent = nullptr);
+    // Makes `tmpl`'s pool hold at least `copies` copies waiting for a spawn, so a round's spawns take
+    // copies made while the scene loads instead of building them mid-play.
+    void stockSpawns(const Template& tmpl, size_t copies);
 
     const std::vector<SceneObject*>& roots() const { return roots_; }
     // Every live object in creation order.

@@ -44,12 +44,17 @@ void SceneObject::propagateToChildren(bool nowActive) {
             child->propagateActivation(nowActive);
 }
 
-Component* SceneObject::addComponent(std::unique_ptr<Component> component, const std::string& typeName) {
+Component* SceneObject::holdComponent(std::unique_ptr<Component> component, const std::string& typeName) {
     component->object_ = this;
     if (!typeName.empty()) component->typeName_ = typeName;
     Component* raw = component.get();
     components_.push_back(std::move(component));
     if (auto* script = dynamic_cast<Script*>(raw)) scripts_.push_back(script);
+    return raw;
+}
+
+Component* SceneObject::addComponent(std::unique_ptr<Component> component, const std::string& typeName) {
+    Component* raw = holdComponent(std::move(component), typeName);
     raw->onAttach();
     scene_->registerComponent(raw);
     return raw;

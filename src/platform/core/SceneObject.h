@@ -103,6 +103,8 @@ private:
     // whenever a switch or a parent changes, before any hook hears of it, so the flag always reads
     // what a walk up the parents would.
     void inheritActive();
+    // Attaches a component to this object alone: no hook runs and the scene does not list it yet.
+    Component* holdComponent(std::unique_ptr<Component> component, const std::string& typeName);
 
     Scene* scene_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -87,6 +87,28 @@ void SpawnPool::adopt(const std::vector<SceneObject*>& created) {
     }
 }
 
+void SpawnPool::stock(Scene& scene, size_t copies) {
+    if (!reusable_) return;
+    const size_t size = pattern_.objects.size();
+    std::vector<SceneObject*> members;
+    for (size_t waiting = copies_.size() / size; waiting < copies; ++waiting) {
+        members.clear();
+        size_t component = 0;
+        for (const SceneObject* model : pattern_.objects) {
+            auto o = std::make_unique<SceneObject>(&scene, model->name);
+            // Given the pattern's values now, so its strings and lists already have their room when
+            // a spawn sets them again.
+            for (const auto& c : model->components_)
+                assigns_[component++](*o->holdComponent(TypeRegistry::get().find(c->typeName())->create(), c->typeName()), *c);
+            members.push_back(o.get());
+            copies_.push_back(std::move(o));
+        }
+        // Linked as the pattern is, so each list of children has its room before a spawn fills it.
+        for (size_t i = 1; i < size; ++i) members[parents_[i]]->transform_.children_.push_back(members[i]);
+        adopt(members);
+    }
+}
+
 bool SpawnPool::wholeAsMade(const SceneObject& root) const {
     const auto& members = root.poolMembers_;
     if (members.size() != pattern_.objects.size()) return false;

@@ -34,6 +34,9 @@ public:
 
     // A copy the loader just built: it comes back here when it is destroyed whole.
     void adopt(const std::vector<SceneObject*>& created);
+    // Adds waiting copies in `scene` until there are `copies`. A stocked copy has the pattern's
+    // objects and components, never woken: taking it out resets it as it does a copy that lived.
+    void stock(Scene& scene, size_t copies);
     // Takes a waiting copy out, reset and linked below `parent` (its root is not yet listed among
     // the parent's children or the scene's roots), moving its objects, root first, onto `objects`.
     SceneObject* takeOut(std::vector<std::unique_ptr<SceneObject>>& objects, SceneObject* parent);

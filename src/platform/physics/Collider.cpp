@@ -76,6 +76,9 @@ Collider& Collider::operator=(const Collider& other) {
     ignored_ = other.ignored_;
     id_ = nextId_++;
     stayListeners_ = {};
+    // Room for the usual one shape: a pooled copy stocked while its scene loads is assigned here
+    // first, so its body is later built in play without allocating.
+    fixtures_.reserve(1);
     return *this;
 }
 

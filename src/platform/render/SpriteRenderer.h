@@ -36,9 +36,23 @@ public:
     const std::shared_ptr<Sprite>& scriptSprite() const { return shown_; }
 
 private:
+    // The sprite made from the image file, with what it was made from. It is remembered, not a
+    // value: a renderer assigned from another (a pooled spawn reset to its template's values) keeps
+    // the sprite it made, and `currentSprite` makes it again only when the image, its readability or
+    // the size differ.
+    struct FromFile {
+        std::shared_ptr<Sprite> sprite;
+        std::string path;
+        bool readable = false;
+        float width = 0;
+
+        FromFile() = default;
+        FromFile(const FromFile&) {}
+        FromFile& operator=(const FromFile&) { return *this; }
+    };
+
     std::shared_ptr<Sprite> shown_;
-    std::shared_ptr<Sprite> fromFile_;
-    std::string fromFilePath_;
+    FromFile fromFile_;
 };
 
 }  // namespace plat

@@ -135,6 +135,68 @@ TEST(SpawnPool, AReusedTriggerMeetsWhatItStartsInAgain) {
     EXPECT_EQ(PoolProbe::enters, 2) << "the second life's trigger enter was lost";
 }
 
+// Copies stocked while a scene loads are spawned, woken and heard exactly as copies built afresh.
+TEST(SpawnPool, ACopyStockedAtLoadSpawnsAsAFreshOne) {
+    struct Seen {
+        std::vector<std::string> hooks;
+        int enters = 0;
+        std::vector<float> heights;
+    };
+    const auto play = [](bool stocked) {
+        Fixture f;
+        if (stocked) f.h.scene().stockSpawns(f.shot, 2);
+        EXPECT_TRUE(PoolProbe::hooks.empty()) << "a stocked copy woke before it was spawned";
+        Seen seen;
+        for (const plat::Vec3 at : {plat::Vec3{-0.5f, 0, 0}, plat::Vec3{3, 1, 0}}) {
+            plat::SceneObject* shot = f.spawn(at);
+            EXPECT_EQ(shot->tag, "Shot");
+            auto* probe = shot->getComponent<PoolProbe>();
+            EXPECT_EQ(probe->count, 3);
+            EXPECT_EQ(probe->label, "a label longer than any short string");
+            EXPECT_EQ(probe->self.get(), shot);
+            EXPECT_EQ(probe->tip.get(), shot->findChild("Tip")->getComponent<plat::BoxCollider>());
+            EXPECT_FALSE(probe->tip->fixtures().empty()) << "its collider is not in the world";
+            seen.heights.push_back(shot->getComponent<plat::RigidBody>()->position().y);
+        }
+        f.h.frames(3);
+        seen.hooks = PoolProbe::hooks;
+        seen.enters = PoolProbe::enters;
+        return seen;
+    };
+    const Seen fresh = play(false), stocked = play(true);
+    EXPECT_EQ(stocked.hooks, fresh.hooks);
+    EXPECT_EQ(stocked.enters, 1) << "the stocked trigger did not meet the wall it starts in";
+    EXPECT_EQ(stocked.heights, fresh.heights);
+}
+
+// A reused renderer keeps the sprite it made from its image, but never one made for another size.
+TEST(SpawnPool, AReusedRendererKeepsItsSpriteOnlyWhileItsImageAndSizeAreTheSame) {
+    SceneHarness h(R"({"objects": []})");
+    const plat::Template knife{std::make_shared<const nlohmann::json>(nlohmann::json::parse(
+                                   R"({"name": "Knife", "components": [{"type": "SpriteRenderer",
+                                       "sprite": "sprites/weapons/knife.svg", "size": [1, 1]}]})")),
+                               "test knife"};
+    const auto respawn = [&](plat::SceneObject* old) {
+        h.scene().destroy(old);
+        h.frame();
+        plat::SceneObject* again = h.scene().spawn(knife, {0, 0, 0}, 0);
+        EXPECT_EQ(again, old) << "the copy was not reused";
+        return again->getComponent<plat::SpriteRenderer>();
+    };
+    plat::SceneObject* first = h.scene().spawn(knife, {0, 0, 0}, 0);
+    auto* renderer = first->getComponent<plat::SpriteRenderer>();
+    renderer->size = {2, 2};
+    const std::shared_ptr<plat::Sprite> wide = renderer->currentSprite();
+    ASSERT_NE(wide, nullptr);
+    renderer = respawn(first);
+    const std::shared_ptr<plat::Sprite> sprite = renderer->currentSprite();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_NE(sprite, wide) << "a sprite made for another size came back";
+    EXPECT_FLOAT_EQ(sprite->pixelsPerUnit(), wide->pixelsPerUnit() * 2);
+    renderer = respawn(first);
+    EXPECT_EQ(renderer->currentSprite(), sprite) << "the same image and size made their sprite again";
+}
+
 // However a copy changed its shape while it lived, the next spawn is a copy of the template.
 TEST(SpawnPool, ACopyThatChangedShapeLeavesNothingInTheNextSpawn) {
     struct Case {
