@@ -356,9 +356,9 @@ void PhysicsWorld::detach(SceneObject& object) {
     forEachOf<HingeJoint>(object, [](HingeJoint& j) { j.release(); });
     forEachOf<SpringJoint>(object, [](SpringJoint& j) { j.release(); });
     forEachOf<GrabJoint>(object, [](GrabJoint& j) { j.release(); });
-    forEachOf<Collider>(object, [this](Collider& c) { releaseCollider(c); });
     if (auto* rb = object.getComponent<RigidBody>(); rb && rb->body_) {
-        // Colliders of descendants that rode on this body go with it.
+        // Its own colliders and those of descendants that rode on this body go with it, in the one
+        // call: shape by shape, Box2D would work the body's mass out again after each.
         for (b2Fixture* f = rb->body_->GetFixtureList(); f; f = f->GetNext()) {
             Collider* c = colliderOf(f);
             c->fixtures_.clear();
@@ -370,6 +370,8 @@ void PhysicsWorld::detach(SceneObject& object) {
         rb->body_ = nullptr;
         bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
     }
+    // What is left: colliders on a body above this object, or on a static body of their own.
+    forEachOf<Collider>(object, [this](Collider& c) { releaseCollider(c); });
 }
 
 void PhysicsWorld::syncBodiesFromTransforms() {
