@@ -38,10 +38,9 @@ plat::Sequence Bomba::startExplosion() {
 void Bomba::Explosion() {
     if (isExpl) return;
     const plat::Vec2 center = transform().position().xy();
-    // Hooks below may spawn or query again; work on a copy of this blast's list.
-    const std::vector<plat::Collider*> hits = collidersAround(*scene(), center, radio);
+    hits_ = collidersAround(*scene(), center, radio);
     int paid = 0;
-    for (plat::Collider* c : hits) {
+    for (plat::Collider* c : hits_) {
         if (!c->isAlive()) continue;
         plat::SceneObject* o = c->gameObject();
         if (o->tag == "Player") {
@@ -82,8 +81,8 @@ void Bomba_Deff::update() {
 void Bomba_Deff::Explosion() {
     if (isExpl) return;
     const plat::Vec2 center = transform().position().xy();
-    const std::vector<plat::Collider*> hits = collidersAround(*scene(), center, radio);
-    for (plat::Collider* c : hits)
+    hits_ = collidersAround(*scene(), center, radio);
+    for (plat::Collider* c : hits_)
         if (c->isAlive()) pushAway(*c->gameObject(), center, forceExplosion, 100);
     if (HitFeedback* feedback = HitFeedback::instance.get()) feedback->hit(HitKind::Blast, center, 0, nullptr, {});
     if (plat::Animator* a = anim.get()) a->setEnabled(true);

@@ -24,10 +24,17 @@ public:
     void start() override;
     void onTriggerStay(plat::Collider& other) override;
 
+    Bomba() { hits_.reserve(kUsualCatch); }
+
 protected:
     plat::Sequence startExplosion();
     plat::SequenceHandle fuse_;
     virtual void Explosion();
+    // The blast's colliders, copied out of the shared query list (the hooks it calls may query
+    // again). Kept with room made when the bomb is built, so a blast in play allocates nothing; a
+    // pooled copy assigned from its template keeps the room.
+    static constexpr size_t kUsualCatch = 256;
+    std::vector<plat::Collider*> hits_;
 };
 
 class Bomba_Deff : public Bomba {

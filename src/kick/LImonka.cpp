@@ -23,8 +23,8 @@ plat::Sequence LImonka::startExplosion() {
 void LImonka::Explosion() {
     if (isExpl) return;
     const plat::Vec3 here = transform().position();
-    const std::vector<plat::Collider*> hits = collidersAround(*scene(), here.xy(), radio);
-    for (plat::Collider* c : hits) {
+    hits_ = collidersAround(*scene(), here.xy(), radio);
+    for (plat::Collider* c : hits_) {
         if (!c->isAlive()) continue;
         plat::SceneObject* o = c->gameObject();
         if (!o->getComponent<plat::RigidBody>()) continue;

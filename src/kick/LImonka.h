@@ -23,6 +23,7 @@ public:
     plat::Template LimonkaObj;
     plat::Ref<plat::Animator> anim;
 
+    LImonka() { hits_.reserve(kUsualCatch); }
     void start() override;
     void update() override;
 
@@ -36,6 +37,9 @@ private:
     static bool isFragment(const plat::SceneObject& o);
     void throwFragment(plat::Vec3 at);
     bool isExpl = false;
+    // As a bomb's: the blast's colliders, in room made when the grenade is built.
+    static constexpr size_t kUsualCatch = 256;
+    std::vector<plat::Collider*> hits_;
 
     static inline std::vector<plat::Ref<plat::SceneObject>> fragments_;
 };

@@ -339,9 +339,10 @@ def canvas():
 
 # Copies made while the arena loads, waiting in their spawn pools: about as many of each as are in
 # play at once when a weapon is thrown every frame (grenades going off together throw the most
-# fragments), so even such a round builds no copy mid-play.
+# fragments, and weapons gliding along the walls leave a mark each), so even such a round builds no
+# copy mid-play.
 SPAWN_STOCK = {"knife": 36, "axe": 36, "spear": 36, "shuriken": 36, "hammer": 36, "dagger": 36, "rocket": 16,
-               "bomb": 16, "push_bomb": 16, "grenade": 16, "fragment": 1200, "scorch": 130, "coin_label": 4}
+               "bomb": 16, "push_bomb": 16, "grenade": 16, "fragment": 1200, "scorch": 420, "coin_label": 4}
 
 
 def systems(weapon_frames, gun_frames):
