@@ -1,9 +1,11 @@
 #include "platform/render/ImageFile.h"
 
+#include <SDL_image.h>
+#include <png.h>
+
 #include <optional>
 
-#include <png.h>
-#include <SDL_image.h>
+#include "platform/core/LoadedFunction.h"
 
 namespace plat {
 
@@ -25,8 +27,8 @@ SDL_Surface* readPng(const std::string& path) {
     }
     // Straight (not premultiplied) RGBA bytes, whatever the file's colour type, as SDL_image gave.
     image.format = PNG_FORMAT_RGBA;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(image.width), static_cast<int>(image.height),
-                                                    32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(
+        0, static_cast<int>(image.width), static_cast<int>(image.height), 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) {
         png_image_free(&image);
         return nullptr;
@@ -46,7 +48,9 @@ LoadFn imageLibraryLoad() {
     static std::optional<LoadFn> load;
     if (!load) {
         void* handle = SDL_LoadObject(RAGROOM_IMAGE_LIBRARY);
-        load = handle ? reinterpret_cast<LoadFn>(SDL_LoadFunction(handle, "IMG_Load")) : nullptr;
+        LoadFn fn = nullptr;
+        if (handle) loadFunction(handle, fn, "IMG_Load");
+        load = fn;
     }
     return *load;
 }

@@ -4,14 +4,14 @@
 // opened at run time the first time one is asked for. Linked, SDL_image and the codec libraries it
 // brings (JPEG, TIFF, WebP and theirs) would be mapped and bound before main on every start, for
 // files the game never reads.
-#include <string>
-
 #include <SDL.h>
+
+#include <string>
 
 namespace plat {
 
 class ImageFile {
-public:
+  public:
     // A new surface the caller frees, or null with SDL_GetError saying why.
     static SDL_Surface* read(const std::string& path);
     // Writes a 32-bit surface as an RGBA PNG; false with SDL_GetError saying why.

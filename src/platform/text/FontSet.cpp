@@ -5,9 +5,8 @@
 #include <cstring>
 #include <initializer_list>
 
-#include <fontconfig/fontconfig.h>
-
 #include "platform/core/Log.h"
+#include "platform/text/FontconfigLookup.h"
 
 namespace plat {
 
@@ -22,26 +21,6 @@ constexpr const char* kDroidPath = "/usr/share/fonts/truetype/droid/DroidSansFal
 constexpr char32_t kLatinProbe[] = {U'A', U'z', U'0', U'\u0416', U'\u044F', U'\u00A0', U'\u202F'};
 constexpr size_t kMetricsLimit = 1 << 16;
 constexpr char32_t kCjkProbe[] = {U'\u65E5', U'\u4E2D', U'\u3042', U'\u30AB'};
-
-std::string fontconfigFile(const char* pattern) {
-    std::string out;
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) return out;
-    if (FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern))) {
-        FcConfigSubstitute(config, pat, FcMatchPattern);
-        FcDefaultSubstitute(pat);
-        FcResult result = FcResultNoMatch;
-        if (FcPattern* match = FcFontMatch(config, pat, &result)) {
-            FcChar8* file = nullptr;
-            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
-                out = reinterpret_cast<const char*>(file);
-            FcPatternDestroy(match);
-        }
-        FcPatternDestroy(pat);
-    }
-    FcConfigDestroy(config);
-    return out;
-}
 
 // Decodes one UTF-8 sequence at `i`, advancing it; malformed bytes give U+FFFD and skip one byte.
 char32_t decodeUtf8(std::string_view s, size_t& i) {
@@ -147,7 +126,7 @@ bool FontSet::choose(Data& into, const char* usualPath, const char* fontconfigPa
         if (ok) into = std::move(d);
         return ok;
     };
-    return tryFile(usualPath) || tryFile(fontconfigFile(fontconfigPattern));
+    return tryFile(usualPath) || tryFile(FontconfigLookup::file(fontconfigPattern));
 }
 
 const std::string& FontSet::fontFile(Face face, bool bold) const {

@@ -1,10 +1,8 @@
 // PNG files are read with libpng into straight RGBA, whatever their colour type, and a screenshot
 // (an ARGB surface) is written with its channels where they belong.
-#include <gtest/gtest.h>
-
-#include <png.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
+#include <png.h>
 
 #include "platform/render/ImageFile.h"
 #include "support/TempDir.h"
@@ -18,7 +16,8 @@ struct Rgba {
 
 Rgba pixel(SDL_Surface* s, int x, int y) {
     Rgba p{};
-    SDL_GetRGBA(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x], s->format, &p.r, &p.g, &p.b, &p.a);
+    SDL_GetRGBA(static_cast<const Uint32*>(s->pixels)[y * s->pitch / 4 + x], s->format, &p.r, &p.g, &p.b,
+                &p.a);
     return p;
 }
 
@@ -45,7 +44,8 @@ TEST(ImageFile, ReadsEachColourTypeAsStraightRgbaAndWritesAScreenshotBackTheSame
         image.width = 2;
         image.height = 1;
         image.format = c.format;
-        ASSERT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, c.bytes.data(), 0, nullptr)) << image.message;
+        ASSERT_TRUE(png_image_write_to_file(&image, path.c_str(), 0, c.bytes.data(), 0, nullptr))
+            << image.message;
         SDL_Surface* read = plat::ImageFile::read(path);
         ASSERT_NE(read, nullptr) << SDL_GetError();
         EXPECT_EQ(read->w, 2);
@@ -68,7 +68,8 @@ TEST(ImageFile, ReadsEachColourTypeAsStraightRgbaAndWritesAScreenshotBackTheSame
     SDL_FreeSurface(back);
 
     EXPECT_EQ(plat::ImageFile::read(dir.file("missing.png")), nullptr);
-    EXPECT_NE(std::string(SDL_GetError()).find("missing.png"), std::string::npos) << "the log line names the file";
+    EXPECT_NE(std::string(SDL_GetError()).find("missing.png"), std::string::npos)
+        << "the log line names the file";
 }
 
 }  // namespace
