@@ -5,19 +5,9 @@
 // scripts/startup.py times both under one X server.
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdio>
 
-namespace {
-
-void printMoment(const char* what, std::chrono::steady_clock::time_point at = std::chrono::steady_clock::now()) {
-    std::printf("%s %lld\n", what,
-                static_cast<long long>(
-                    std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count()));
-    std::fflush(stdout);
-}
-
-}  // namespace
+#include "app/PrintMoment.h"
 
 int main(int, char**) {
     printMoment("start main");

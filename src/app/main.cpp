@@ -18,6 +18,7 @@
 
 #include "app/Replay.h"
 #include "app/SoakStats.h"
+#include "app/PrintMoment.h"
 #include "app/StateHash.h"
 #include "platform/services/Ads.h"
 #include "platform/audio/Audio.h"
@@ -222,16 +223,6 @@ const CLI::Validator kFrameTime(
 
 // The latest clock the game accepts: the last second of the year 9999.
 constexpr double kLatestClock = 253402300799.0;
-
-// "what NS": a moment on the steady clock, which scripts/startup.py compares with its own readings
-// before it starts the program (the first frame the player sees, and the "start ..." moments on the
-// way there) and after the process has ended (the time quitting takes).
-void printMoment(const char* what, std::chrono::steady_clock::time_point at = std::chrono::steady_clock::now()) {
-    std::printf("%s %lld\n", what,
-                static_cast<long long>(
-                    std::chrono::duration_cast<std::chrono::nanoseconds>(at.time_since_epoch()).count()));
-    std::fflush(stdout);
-}
 
 }  // namespace
 
