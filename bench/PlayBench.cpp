@@ -63,7 +63,10 @@ struct PlayTotals {
     int peakContacts = 0, peakBodies = 0;
 };
 
-void BM_ArenaPlay(benchmark::State& state) {
+// Drawn, the frame is what a player's frame is here. Not drawn, it shows the engine alone: Mesa does
+// on this thread much of what a phone's graphics chip does on its own, and that pushes the engine's
+// data out of the caches before the next frame.
+void playArena(benchmark::State& state, bool drawn) {
     const auto frames = static_cast<int>(std::lround(static_cast<double>(state.range(0)) / bench::ArenaRig::kFrameSeconds));
     bench::TempSaveFile save("arena-play");
     bench::ArenaRig arena;
@@ -78,7 +81,7 @@ void BM_ArenaPlay(benchmark::State& state) {
     // the driver has finished) and the CPU time of every thread over it are what it costs.
     double drawThread = 0, drawWall = 0, drawCpu = 0;
     uint64_t drawAllocations = 0;
-    plat::Engine::instance().setDrawCallback([&] {
+    if (drawn) plat::Engine::instance().setDrawCallback([&] {
         const uint64_t allocationsBefore = bench::allocationCount();
         const double thread = bench::threadSeconds(), wall = bench::wallSeconds(), cpu = bench::processSeconds();
         target.drawFrame();
@@ -141,22 +144,28 @@ void BM_ArenaPlay(benchmark::State& state) {
     const auto n = static_cast<double>(totals.engine.size());
     state.counters["engine_p50_ms"] = percentileMs(totals.engine, 0.50);
     state.counters["engine_p95_ms"] = percentileMs(totals.engine, 0.95);
-    state.counters["draw_p95_ms"] = percentileMs(totals.draw, 0.95);
-    state.counters["draw_cpu_p95_ms"] = percentileMs(totals.drawCpu, 0.95);
-    state.counters["draw_calls"] = totals.drawCalls / n;
-    state.counters["texture_switches"] = totals.textureSwitches / n;
+    if (drawn) {
+        state.counters["draw_p95_ms"] = percentileMs(totals.draw, 0.95);
+        state.counters["draw_cpu_p95_ms"] = percentileMs(totals.drawCpu, 0.95);
+        state.counters["draw_calls"] = totals.drawCalls / n;
+        state.counters["texture_switches"] = totals.textureSwitches / n;
+        state.counters["draw_allocs_per_frame"] = static_cast<double>(drawAllocations) / n;
+    }
     state.counters["vs_bare_box2d"] = totals.sampledEngine / totals.sampledBare;
     state.counters["contacts"] = totals.peakContacts;
     state.counters["bodies"] = totals.peakBodies;
     state.counters["allocs_per_frame"] = static_cast<double>(totals.allocations) / n;
-    state.counters["draw_allocs_per_frame"] = static_cast<double>(drawAllocations) / n;
     state.counters["throws"] = throws.thrown();
     state.counters["coins"] = coins;
-    state.SetLabel(std::string("drawn by ") + target.rendererName());
+    state.SetLabel(drawn ? std::string("drawn by ") + target.rendererName() : std::string("not drawn"));
 }
+
+void BM_ArenaPlay(benchmark::State& state) { playArena(state, true); }
+void BM_ArenaPlayUndrawn(benchmark::State& state) { playArena(state, false); }
 
 // 40 s of play is the measurement; the one-second run is the test suite's check that the
 // benchmark still sets itself up and plays.
 BENCHMARK(BM_ArenaPlay)->Arg(40)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArenaPlayUndrawn)->Arg(40)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
