@@ -37,11 +37,17 @@ void Bullets::update() {
     const plat::Vec2 step = plat::Vec2(-1, 0).rotated(t.rotation()) * (speed * plat::Time::deltaTime());
     const plat::Vec3 p = t.position();
     t.setPosition({p.x + step.x, p.y + step.y, p.z});
-    scene()->destroy(gameObject(), lifetime);
+    askForEnd();
 }
 
 void BulletHell::update() {
     checkHit(false);
+    askForEnd();
+}
+
+void Bullets::askForEnd() {
+    if (endAsked_) return;
+    endAsked_ = true;
     scene()->destroy(gameObject(), lifetime);
 }
 

@@ -17,6 +17,12 @@ public:
 protected:
     // True when the ray met the target (the bullet is then on its way out).
     bool checkHit(bool payFirst);
+    // Ends the bullet `lifetime` after its first frame. Asked once: a repeat in a later frame would
+    // be due later, and the earliest request is the one that counts.
+    void askForEnd();
+
+private:
+    bool endAsked_ = false;
 };
 
 class BulletHell : public Bullets {
