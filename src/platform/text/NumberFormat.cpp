@@ -1,6 +1,7 @@
 #include "platform/text/NumberFormat.h"
 
 #include <charconv>
+#include <cstdint>
 #include <memory>
 
 #include <unicode/locid.h>
@@ -24,27 +25,89 @@ std::unique_ptr<icu::NumberFormat> makeFormat(int decimals, bool grouping) {
     return f;
 }
 
-std::string render(double value, int decimals, bool grouping) {
-    // Formatters are costly to build and counters format every step: keep the two the game uses.
-    static std::string builtFor;
-    static std::unique_ptr<icu::NumberFormat> groupedInt, twoDecimals;
-    if (builtFor != NumberFormat::culture()) {
-        groupedInt = makeFormat(0, true);
-        twoDecimals = makeFormat(2, false);
-        builtFor = NumberFormat::culture();
+std::string icuText(icu::NumberFormat& f, double value) {
+    icu::UnicodeString out;
+    f.format(value, out);
+    std::string utf8;
+    out.toUTF8String(utf8);
+    return utf8;
+}
+
+// How the culture writes a grouped whole number, read back from its formatter: the sign, the
+// separator between groups of three, and the fewest digits that get one (some cultures leave four
+// digits whole). Counters write a number on every step of every hit, and going through ICU for it
+// was most of a payout's time; the plain digits are used only for a culture whose every probe they
+// write exactly as ICU does.
+class IntGrouping {
+public:
+    void learn(icu::NumberFormat* f) {
+        usable_ = false;
+        if (!f) return;
+        const std::string million = icuText(*f, 1234567), seven = icuText(*f, -7);
+        const size_t middle = million.find("234");
+        if (million.size() < 8 || million.front() != '1' || middle == std::string::npos || middle < 2) return;
+        separator_ = million.substr(1, middle - 1);
+        if (seven.size() < 2 || seven.back() != '7') return;
+        minus_ = seven.substr(0, seven.size() - 1);
+        fewestGrouped_ = icuText(*f, 1234) == "1234" ? 5 : 4;
+        static constexpr int32_t kProbes[] = {0,      7,       -7,       999,      1000,       -1000,     9999,
+                                              10000,  -10000,  12345,    99999,    123456,     1234567,   12345678,
+                                              123456789, INT32_MAX, INT32_MIN, -99999};
+        usable_ = true;
+        for (const int32_t v : kProbes)
+            if (write(v) != icuText(*f, v)) usable_ = false;
     }
-    icu::NumberFormat* f = (decimals == 0 && grouping) ? groupedInt.get() : (decimals == 2 && !grouping) ? twoDecimals.get() : nullptr;
+    bool usable() const { return usable_; }
+    std::string write(int32_t value) const {
+        char digits[16];
+        const uint32_t magnitude = value < 0 ? 0u - static_cast<uint32_t>(value) : static_cast<uint32_t>(value);
+        const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
+        const size_t count = static_cast<size_t>(end - digits);
+        std::string out;
+        out.reserve(minus_.size() + count + separator_.size() * (count / 3));
+        if (value < 0) out += minus_;
+        const bool grouped = static_cast<int>(count) >= fewestGrouped_;
+        for (size_t i = 0; i < count; ++i) {
+            if (grouped && i > 0 && (count - i) % 3 == 0) out += separator_;
+            out += digits[i];
+        }
+        return out;
+    }
+
+private:
+    bool usable_ = false;
+    std::string minus_, separator_;
+    int fewestGrouped_ = 4;
+};
+
+// Formatters are costly to build and counters format every step: keep the two the game uses.
+struct KeptFormats {
+    std::string builtFor;
+    std::unique_ptr<icu::NumberFormat> groupedInt, twoDecimals;
+    IntGrouping grouping;
+};
+
+KeptFormats& keptFormats() {
+    static KeptFormats kept;
+    if (kept.builtFor != NumberFormat::culture()) {
+        kept.groupedInt = makeFormat(0, true);
+        kept.twoDecimals = makeFormat(2, false);
+        kept.grouping.learn(kept.groupedInt.get());
+        kept.builtFor = NumberFormat::culture();
+    }
+    return kept;
+}
+
+std::string render(double value, int decimals, bool grouping) {
+    KeptFormats& kept = keptFormats();
+    icu::NumberFormat* f = (decimals == 0 && grouping) ? kept.groupedInt.get() : (decimals == 2 && !grouping) ? kept.twoDecimals.get() : nullptr;
     std::unique_ptr<icu::NumberFormat> other;
     if (!f) {
         other = makeFormat(decimals, grouping);
         f = other.get();
     }
     if (!f) return std::to_string(value);
-    icu::UnicodeString out;
-    f->format(value, out);
-    std::string utf8;
-    out.toUTF8String(utf8);
-    return utf8;
+    return icuText(*f, value);
 }
 
 }  // namespace
@@ -53,7 +116,11 @@ void NumberFormat::setCulture(const std::string& locale) { culture_ = locale.emp
 
 const std::string& NumberFormat::culture() { return culture_; }
 
-std::string NumberFormat::grouped(long long value) { return render(static_cast<double>(value), 0, true); }
+std::string NumberFormat::grouped(long long value) {
+    const IntGrouping& grouping = keptFormats().grouping;
+    if (grouping.usable() && value >= INT32_MIN && value <= INT32_MAX) return grouping.write(static_cast<int32_t>(value));
+    return render(static_cast<double>(value), 0, true);
+}
 
 std::string NumberFormat::fixed(double value, int decimals) { return render(value, decimals, false); }
 
