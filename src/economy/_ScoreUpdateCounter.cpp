@@ -17,7 +17,7 @@ void _ScoreUpdateCounter::claimInstance() { instance = plat::Ref<_ScoreUpdateCou
 
 void _ScoreUpdateCounter_Kr::claimInstance() { instance = plat::Ref<_ScoreUpdateCounter_Kr>(this); }
 
-void _ScoreUpdateCounter::logBalance() { plat::Log::info("Money_  " + std::to_string(a)); }
+void _ScoreUpdateCounter::logBalance() { plat::Log::infof("Money_  {}", a); }
 
 void _ScoreUpdateCounter::passToLabel(int value) {
     if (_MainScore* label = _MainScore::instance.get()) label->setValue(value);

@@ -90,7 +90,10 @@ void Log::configure(const std::string& filePath, bool quietConsole) {
     }
     auto logger = std::make_shared<spdlog::logger>("ragroom", sinks.begin(), sinks.end());
     logger->set_pattern("[%H:%M:%S.%e] [%l] %v");
-    logger->set_level(spdlog::level::info);
+    // A quiet console with no file wants no info line: the logger then drops them before stamping
+    // and flushing each one, which scripts that log on every hit would pay for nothing. The recent
+    // lines keep them all the same.
+    logger->set_level(quietConsole && sinks.size() == 1 ? spdlog::level::warn : spdlog::level::info);
     logger->flush_on(spdlog::level::info);
     state().logger = logger;
 }
