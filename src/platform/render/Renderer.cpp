@@ -4,6 +4,7 @@
 #include <cmath>
 
 
+#include "platform/services/Ads.h"
 #include "platform/services/AdsCopy.h"
 #include "platform/services/AdsManager.h"
 #include "platform/services/AdsOverlayLayout.h"
@@ -637,20 +638,29 @@ int Renderer::layoutText(const std::string& text, int px, bool bold, int outline
 
 // A glyph copied onto a page that a queued draw reads makes the driver finish that draw first
 // (Mesa's llvmpipe waits for its rasteriser), and the first frame of a scene brings a few hundred
-// new glyphs: they go onto the pages before the frame draws anything.
+// new glyphs, the ad banner's among them: they go onto the pages before the frame draws anything.
 void Renderer::rasteriseLabels(Scene& scene) {
     if (!fontsOk_) return;
-    bool room = true;
+    labels_.clear();
     scene.forEachObject([&](SceneObject& o) {
         const UiText* text = o.getComponent<UiText>();
         const RectTransform* rt = text ? o.getComponent<RectTransform>() : nullptr;
-        if (!room || !rt || !text->enabled() || text->text.empty() || !o.activeInHierarchy()) return;
-        const int outline = std::clamp(text->outline, 0, 255);
-        SDL_Point size{};
-        const int px = layoutText(text->text, text->fontSize, text->bold, outline, text->align, text->fitToRect,
-                                  rt->screenRect(), size);
-        room = collectGlyphs(px, text->bold, outline);
+        if (!rt || !text->enabled() || text->text.empty() || !o.activeInHierarchy()) return;
+        labels_.push_back({&text->text, text->fontSize, text->bold, std::clamp(text->outline, 0, 255), text->align,
+                           text->fitToRect, rt->screenRect()});
     });
+    if (const AdsManager* ads = Ads::current()) {
+        const AdsCopy& copy = AdsCopy::forLanguage(ads->language());
+        for (const auto& view : ads->visibleBanners()) {
+            const BannerLayout banner = bannerLayout(*view, copy);
+            labels_.insert(labels_.end(), {banner.pill, banner.button, banner.line});
+        }
+    }
+    for (const LabelText& l : labels_) {
+        SDL_Point size{};
+        const int px = layoutText(*l.text, l.px, l.bold, l.outline, l.align, l.fit, l.r, size);
+        if (!collectGlyphs(px, l.bold, l.outline)) break;
+    }
 }
 
 // Outlines of every line first, then the letters, so no line's letters are covered by a
@@ -777,28 +787,44 @@ void Renderer::drawSaveNotice(const std::string& line, const AdsManager* ads) {
     batch_.flush();
 }
 
-Rect Renderer::drawAdPill(Rect r, const std::string& label, int px) {
-    // The pill grows to its word ("Ad", "Реклама", "Anuncio") rather than shrinking the word.
-    if (fontsOk_) r.w = std::max(r.w, static_cast<float>(fonts_.measure(label, px, true).x) + r.h * 0.7f);
+void Renderer::drawLabel(const LabelText& l, Color fill, Color outlineColor) {
+    drawText(l.r, *l.text, l.px, l.bold, fill, l.outline, outlineColor, l.align, l.fit);
+}
+
+// The "Ad" pill grows to its word ("Ad", "Реклама", "Anuncio") rather than shrinking the word.
+Renderer::LabelText Renderer::pillLabel(Rect r, const std::string& word, int px) {
+    if (fontsOk_) r.w = std::max(r.w, static_cast<float>(fonts_.measure(word, px, true).x) + r.h * 0.7f);
+    return {&word, px, true, 0, TextAlign::Center, false, r};
+}
+
+void Renderer::drawAdPill(const LabelText& word) {
+    const Rect& r = word.r;
     fillRounded(r, r.h * 0.35f, kAdInk);
     fillRounded({r.x + 3, r.y + 3, r.w - 6, r.h - 6}, r.h * 0.35f - 3, kAdGold);
-    drawText(r, label, px, true, kAdInk, 0, kAdInk, TextAlign::Center, false);
-    return r;
+    drawLabel(word, kAdInk, kAdInk);
+}
+
+Renderer::BannerLayout Renderer::bannerLayout(const AdsBannerView& view, const AdsCopy& copy) {
+    BannerLayout b;
+    const Rect r = b.banner = toSdlRect(AdsOverlayLayout::banner(view));
+    b.pill = pillLabel({r.x + 12, r.y + (r.h - 28) * 0.5f - 1, 44, 28}, copy.adLabel, 15);
+    const Rect& pill = b.pill.r;
+    b.coin = {pill.x + pill.w + 8, r.y + (r.h - 36) * 0.5f - 1, 36, 36};
+    const Rect play = b.play = {r.x + r.w - 104, r.y + (r.h - 38) * 0.5f - 1, 92, 38};
+    b.button = {&copy.play, 17, true, 2, TextAlign::Center, true, {play.x + 6, play.y, play.w - 12, play.h * 0.85f}};
+    const float lineX = b.coin.x + b.coin.w + 10;
+    b.line = {&copy.bannerLine, 20, true, 0, TextAlign::Left, true, {lineX, r.y, play.x - lineX - 8, r.h - 4}};
+    return b;
 }
 
 void Renderer::drawAdBanner(const AdsBannerView& view, const AdsCopy& copy) {
-    const Rect r = toSdlRect(AdsOverlayLayout::banner(view));
-    drawImage(kBannerSprite, r);
-    const Rect pill = drawAdPill({r.x + 12, r.y + (r.h - 28) * 0.5f - 1, 44, 28}, copy.adLabel, 15);
-    const Rect coin{pill.x + pill.w + 8, r.y + (r.h - 36) * 0.5f - 1, 36, 36};
-    drawImage(kCoinSprite, coin);
-    const Rect play{r.x + r.w - 104, r.y + (r.h - 38) * 0.5f - 1, 92, 38};
-    drawImage(kPlayButtonSprite, play);
-    drawText({play.x + 6, play.y, play.w - 12, play.h * 0.85f}, copy.play, 17, true, kAdWhite, 2, kAdInk, TextAlign::Center,
-             true);
-    const float lineX = coin.x + coin.w + 10;
-    drawText({lineX, r.y, play.x - lineX - 8, r.h - 4}, copy.bannerLine, 20, true, kAdInk, 0, kAdInk,
-             TextAlign::Left, true);
+    const BannerLayout b = bannerLayout(view, copy);
+    drawImage(kBannerSprite, b.banner);
+    drawAdPill(b.pill);
+    drawImage(kCoinSprite, b.coin);
+    drawImage(kPlayButtonSprite, b.play);
+    drawLabel(b.button, kAdWhite, kAdInk);
+    drawLabel(b.line, kAdInk, kAdInk);
 }
 
 void Renderer::drawAdCard(const AdsManager& ads, const AdsCopy& copy) {
@@ -814,7 +840,7 @@ void Renderer::drawAdCard(const AdsManager& ads, const AdsCopy& copy) {
     drawImage(kRocketSprite, {card.x + 70, card.y + 150, 120, 48});
     drawImage(kBombSprite, {card.x + card.w - 170, card.y + 190, 64, 64});
 
-    drawAdPill(toSdlRect(AdsOverlayLayout::adLabel()), copy.adLabel, 20);
+    drawAdPill(pillLabel(toSdlRect(AdsOverlayLayout::adLabel()), copy.adLabel, 20));
     const Rect close = toSdlRect(AdsOverlayLayout::closeButton());
     drawImage(kCloseSprite, close);
 

@@ -12,6 +12,7 @@
 #include "platform/text/FontSet.h"
 #include "platform/text/GlyphAtlas.h"
 #include "platform/core/Math.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/render/GeometryBatch.h"
 #include "platform/render/SpriteDecoder.h"
 
@@ -87,6 +88,22 @@ private:
         LineRenderer* line = nullptr;
         MeshRenderer* mesh = nullptr;
     };
+    // A label as it is laid out: its text (owned by the label or the ad copy), size, outline, and
+    // the rect it is fitted to.
+    struct LabelText {
+        const std::string* text;
+        int px;
+        bool bold;
+        int outline;
+        TextAlign align;
+        bool fit;
+        Rect r;
+    };
+    // The ad banner's parts where they are drawn.
+    struct BannerLayout {
+        Rect banner, coin, play;
+        LabelText pill, button, line;
+    };
     // A glyph of the text being drawn, as it goes to the batch.
     struct GlyphQuad {
         GlyphAtlas::Glyph glyph;
@@ -148,8 +165,11 @@ private:
     void drawText(const Rect& r, const std::string& text, int px, bool bold, Color fill, int outline,
                   Color outlineColor, TextAlign align, bool fit, float degrees = 0);
     void drawImage(const std::string& assetPath, const Rect& r);
-    // Draws the "Ad" pill at `r`, widened to fit `label`; returns where it went.
-    Rect drawAdPill(Rect r, const std::string& label, int px);
+    void drawLabel(const LabelText& label, Color fill, Color outlineColor);
+    // The "Ad" pill's word at `r`, the pill widened to fit it.
+    LabelText pillLabel(Rect r, const std::string& word, int px);
+    void drawAdPill(const LabelText& word);
+    BannerLayout bannerLayout(const AdsBannerView& view, const AdsCopy& copy);
     void drawAdBanner(const AdsBannerView& view, const AdsCopy& copy);
     void drawAdCard(const AdsManager& ads, const AdsCopy& copy);
 
@@ -164,6 +184,7 @@ private:
     size_t glyphPagesWhite_ = 0;  // pages the batch knows the white square of
     bool textHostTried_ = false;
     const Scene* labelsRasterised_ = nullptr;  // the scene whose labels' glyphs went onto the pages before its first frame
+    std::vector<LabelText> labels_;  // of the frame whose glyphs go onto the pages first
     std::vector<FontSet::PlacedGlyph> placed_;
     std::vector<GlyphQuad> glyphQuads_;
     std::vector<WorldItem> items_;
