@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 
 #include "platform/services/Ads.h"
@@ -624,21 +625,32 @@ void Renderer::drawText(const Rect& r, const std::string& text, int px, bool bol
     }
 }
 
+namespace {
+
+// The size a label is drawn at (shrunk to fit its rect when `fit`), its glyphs in `out`, its size in `size`.
+int layOut(FontSet& fonts, std::string_view text, int px, bool bold, int outline, TextAlign align, bool fit,
+           const Rect& r, std::vector<FontSet::PlacedGlyph>& out, SDL_Point& size) {
+    px = std::max(1, px);
+    if (fit) px = fonts.fitSize(text, px, bold, outline, r.w, r.h);
+    size = fonts.layout(text, px, bold, outline, align, out);
+    return px;
+}
+
+}  // namespace
+
 int Renderer::layoutText(const std::string& text, int px, bool bold, int outline, TextAlign align, bool fit,
                          const Rect& r, SDL_Point& size) {
     if (!textHostTried_) {
         textHostTried_ = true;
         if (const SpriteAtlas::Placement* ui = decoder_->atlas().find(kInterfaceSprite)) atlasPage(static_cast<size_t>(ui->page));
     }
-    px = std::max(1, px);
-    if (fit) px = fonts_.fitSize(text, px, bold, outline, r.w, r.h);
-    size = fonts_.layout(text, px, bold, outline, align, placed_);
-    return px;
+    return layOut(fonts_, text, px, bold, outline, align, fit, r, placed_, size);
 }
 
 // A glyph copied onto a page that a queued draw reads makes the driver finish that draw first
 // (Mesa's llvmpipe waits for its rasteriser), and the first frame of a scene brings a few hundred
 // new glyphs, the ad banner's among them: they go onto the pages before the frame draws anything.
+// SDL_ttf draws them on a thread of their own while this one makes the frame's textures.
 void Renderer::rasteriseLabels(Scene& scene) {
     if (!fontsOk_) return;
     labels_.clear();
@@ -656,10 +668,44 @@ void Renderer::rasteriseLabels(Scene& scene) {
             labels_.insert(labels_.end(), {banner.pill, banner.button, banner.line});
         }
     }
+    std::unordered_map<uint64_t, GlyphAtlas::Ink> inks;
+    std::thread drawing([this, &inks] { drawInksAhead(inks); });
+    loadStartImages();
+    drawing.join();
+    glyphs_.adopt(std::move(inks));
     for (const LabelText& l : labels_) {
         SDL_Point size{};
         const int px = layoutText(*l.text, l.px, l.bold, l.outline, l.align, l.fit, l.r, size);
         if (!collectGlyphs(px, l.bold, l.outline)) break;
+    }
+}
+
+void Renderer::drawInksAhead(std::unordered_map<uint64_t, GlyphAtlas::Ink>& inks) {
+    std::vector<FontSet::PlacedGlyph> placed;
+    for (const LabelText& l : labels_) {
+        SDL_Point size{};
+        const int px = layOut(fonts_, *l.text, l.px, l.bold, l.outline, l.align, l.fit, l.r, placed, size);
+        for (const int outline : {l.outline, 0}) {
+            for (const FontSet::PlacedGlyph& p : placed) {
+                const uint64_t key = GlyphAtlas::key(p.face, px, l.bold, outline, p.cp);
+                if (inks.contains(key)) continue;
+                TTF_Font* f = fonts_.font(p.face, px, l.bold, outline);
+                if (f) inks.emplace(key, GlyphAtlas::draw(f, p.cp));
+            }
+        }
+    }
+    SDL_TLSCleanup();  // SDL's error text of this thread: SDL frees it only for threads it made
+}
+
+// The interface's page, which the glyphs go onto, and what the decoder was asked to have ready for
+// the scene's start.
+void Renderer::loadStartImages() {
+    const SpriteAtlas& atlas = decoder_->atlas();
+    if (const SpriteAtlas::Placement* ui = atlas.find(kInterfaceSprite)) atlasPage(static_cast<size_t>(ui->page));
+    for (const std::string& file : decoder_->waiting()) {
+        const auto page = std::find(atlas.pages().begin(), atlas.pages().end(), file);
+        if (page != atlas.pages().end()) atlasPage(static_cast<size_t>(page - atlas.pages().begin()));
+        else image(file);
     }
 }
 

@@ -134,6 +134,11 @@ private:
     // The glyphs of the laid-out text, outlines first, onto the pages; false when the pages filled up.
     bool collectGlyphs(int px, bool bold, int outline);
     void rasteriseLabels(Scene& scene);
+    // The glyphs of labels_, drawn (not yet placed) into `inks`; uses the fonts, which nothing
+    // else may use meanwhile.
+    void drawInksAhead(std::unordered_map<uint64_t, GlyphAtlas::Ink>& inks);
+    // The textures the first frame of a scene draws from.
+    void loadStartImages();
     void drawLine(const LineRenderer& line, const Camera& cam);
     void countDraw(SDL_Texture* tex);
     void drawSprite(SpriteRenderer& sr, const Camera& cam);
@@ -184,7 +189,7 @@ private:
     size_t glyphPagesWhite_ = 0;  // pages the batch knows the white square of
     bool textHostTried_ = false;
     const Scene* labelsRasterised_ = nullptr;  // the scene whose labels' glyphs went onto the pages before its first frame
-    std::vector<LabelText> labels_;  // of the frame whose glyphs go onto the pages first
+    std::vector<LabelText> labels_;  // of the frame whose glyphs are drawn ahead
     std::vector<FontSet::PlacedGlyph> placed_;
     std::vector<GlyphQuad> glyphQuads_;
     std::vector<WorldItem> items_;

@@ -88,6 +88,14 @@ SDL_Surface* SpriteDecoder::take(const std::string& assetPath) {
     return surface;
 }
 
+std::vector<std::string> SpriteDecoder::waiting() {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> files;
+    files.reserve(images_.size());
+    for (const auto& [file, image] : images_) files.push_back(file);
+    return files;
+}
+
 void SpriteDecoder::clear() {
     std::unique_lock lock(mutex_);
     // Until no thread is left: start() may come from another thread while these are joined.

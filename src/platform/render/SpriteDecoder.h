@@ -35,6 +35,9 @@ public:
     // The image start() was asked for: waits while a thread decodes it, decodes it here if no
     // thread has begun it yet. Null for a sprite start() was not asked for. The caller owns it.
     SDL_Surface* take(const std::string& assetPath);
+    // The files start() was asked for that nobody has taken yet: atlas pages, or sprites' own files
+    // by their asset paths.
+    std::vector<std::string> waiting();
     // Waits for the threads and frees every image nobody took; the atlas index is read again next time.
     void clear();
 

@@ -17,12 +17,19 @@ constexpr int kWhite = 4;
 constexpr float kShelfSlack = 1.3f;
 constexpr uint64_t kEvictionsPerLog = 1000;
 
-uint64_t glyphKey(FontSet::Face face, int px, bool bold, int outline, char32_t cp) {
+}  // namespace
+
+uint64_t GlyphAtlas::key(FontSet::Face face, int px, bool bold, int outline, char32_t cp) {
+    px = std::clamp(px, 1, 4096);
+    outline = std::clamp(outline, 0, 255);
     return (static_cast<uint64_t>(face) << 63) | (static_cast<uint64_t>(bold) << 62) |
            (static_cast<uint64_t>(outline) << 40) | (static_cast<uint64_t>(px) << 24) | static_cast<uint64_t>(cp);
 }
 
-}  // namespace
+void GlyphAtlas::adopt(std::unordered_map<uint64_t, Ink>&& inks) {
+    if (ahead_.empty()) ahead_ = std::move(inks);
+    else ahead_.merge(inks);
+}
 
 void GlyphAtlas::setPages(int size, int maxPages) {
     clear();
@@ -45,30 +52,32 @@ void GlyphAtlas::host(SDL_Texture* texture, SDL_Rect area) {
 
 const GlyphAtlas::Glyph* GlyphAtlas::glyph(FontSet& fonts, FontSet::Face face, int px, bool bold, int outline,
                                            char32_t cp) {
-    px = std::clamp(px, 1, 4096);
-    outline = std::clamp(outline, 0, 255);
-    const uint64_t key = glyphKey(face, px, bold, outline, cp);
-    if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
+    const uint64_t k = key(face, px, bold, outline, cp);
+    if (auto it = glyphs_.find(k); it != glyphs_.end()) return &it->second;
     if (full_) return nullptr;
     Glyph g;
-    if (TTF_Font* f = fonts.font(face, px, bold, outline)) {
-        g = rasterise(f, cp);
+    if (auto ahead = ahead_.find(k); ahead != ahead_.end()) {
+        g = place(ahead->second);
+        if (full_) return nullptr;  // kept for when the pages have been emptied
+        ahead_.erase(ahead);
+    } else if (TTF_Font* f = fonts.font(face, px, bold, outline)) {
+        g = place(draw(f, cp));
         if (full_) return nullptr;
     }
-    return &glyphs_.emplace(key, g).first->second;
+    return &glyphs_.emplace(k, g).first->second;
 }
 
-// Drawn white by SDL_ttf, cut to its ink and copied onto a page. SDL_ttf puts a lone glyph's
-// picture at its pen, or at its left bearing when that is negative, with the face's line top at
-// the top: from these the ink's place relative to the pen follows.
-GlyphAtlas::Glyph GlyphAtlas::rasterise(TTF_Font* f, char32_t cp) {
-    Glyph g;
+// Drawn white by SDL_ttf and cut to its ink. SDL_ttf puts a lone glyph's picture at its pen, or at
+// its left bearing when that is negative, with the face's line top at the top: from these the ink's
+// place relative to the pen follows.
+GlyphAtlas::Ink GlyphAtlas::draw(TTF_Font* f, char32_t cp) {
+    Ink ink;
     SDL_Surface* s = TTF_RenderGlyph32_Blended(f, cp, {255, 255, 255, 255});
-    if (!s) return g;
+    if (!s) return ink;
     if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(s);
-        if (!(s = converted)) return g;
+        if (!(s = converted)) return ink;
     }
     SDL_LockSurface(s);
     auto alpha = [&](int x, int y) {
@@ -84,28 +93,41 @@ GlyphAtlas::Glyph GlyphAtlas::rasterise(TTF_Font* f, char32_t cp) {
                 y1 = std::max(y1, y);
             }
     if (x1 >= 0) {
-        const int w = x1 - x0 + 1, h = y1 - y0 + 1, slotW = w + 2 * kPad, slotH = h + 2 * kPad;
-        size_t page = 0;
-        SDL_Point at{};
-        if (reserve(slotW, slotH, page, at)) {
-            pixels_.assign(static_cast<size_t>(slotW) * static_cast<size_t>(slotH), 0);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x)
-                    pixels_[static_cast<size_t>((y + kPad) * slotW + x + kPad)] = (alpha(x0 + x, y0 + y) << 24) | 0xFFFFFFu;
-            const Page& p = pages_[page];
-            const SDL_Rect slot{at.x, at.y, slotW, slotH};
-            SDL_UpdateTexture(p.texture, &slot, pixels_.data(), slotW * 4);
-            int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-            TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &advance);
-            const float left = static_cast<float>(at.x + kPad), top = static_cast<float>(at.y + kPad);
-            g = {p.texture, w, h, {left / p.textureW, top / p.textureH},
-                 {(left + static_cast<float>(w)) / p.textureW, (top + static_cast<float>(h)) / p.textureH},
-                 std::min(0, minx) + x0, y0};
-        }
+        ink.w = x1 - x0 + 1;
+        ink.h = y1 - y0 + 1;
+        ink.alpha.resize(static_cast<size_t>(ink.w) * static_cast<size_t>(ink.h));
+        for (int y = 0; y < ink.h; ++y)
+            for (int x = 0; x < ink.w; ++x)
+                ink.alpha[static_cast<size_t>(y * ink.w + x)] = static_cast<uint8_t>(alpha(x0 + x, y0 + y));
+        int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
+        TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &advance);
+        ink.dx = std::min(0, minx) + x0;
+        ink.dy = y0;
     }
     SDL_UnlockSurface(s);
     SDL_FreeSurface(s);
-    return g;
+    return ink;
+}
+
+// Copied onto a page with a transparent rim, white with the ink as alpha.
+GlyphAtlas::Glyph GlyphAtlas::place(const Ink& ink) {
+    Glyph g;
+    if (ink.w == 0) return g;
+    const int slotW = ink.w + 2 * kPad, slotH = ink.h + 2 * kPad;
+    size_t page = 0;
+    SDL_Point at{};
+    if (!reserve(slotW, slotH, page, at)) return g;
+    pixels_.assign(static_cast<size_t>(slotW) * static_cast<size_t>(slotH), 0);
+    for (int y = 0; y < ink.h; ++y)
+        for (int x = 0; x < ink.w; ++x)
+            pixels_[static_cast<size_t>((y + kPad) * slotW + x + kPad)] =
+                (static_cast<uint32_t>(ink.alpha[static_cast<size_t>(y * ink.w + x)]) << 24) | 0xFFFFFFu;
+    const Page& p = pages_[page];
+    const SDL_Rect slot{at.x, at.y, slotW, slotH};
+    SDL_UpdateTexture(p.texture, &slot, pixels_.data(), slotW * 4);
+    const float left = static_cast<float>(at.x + kPad), top = static_cast<float>(at.y + kPad);
+    return {p.texture, ink.w, ink.h, {left / p.textureW, top / p.textureH},
+            {(left + static_cast<float>(ink.w)) / p.textureW, (top + static_cast<float>(ink.h)) / p.textureH}, ink.dx, ink.dy};
 }
 
 bool GlyphAtlas::reserve(int w, int h, size_t& page, SDL_Point& at) {
@@ -181,6 +203,7 @@ void GlyphAtlas::clear() {
         if (page.owned) SDL_DestroyTexture(page.texture);
     pages_.clear();
     glyphs_.clear();
+    ahead_.clear();
     full_ = false;
 }
 

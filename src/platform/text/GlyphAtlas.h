@@ -24,6 +24,14 @@ public:
         int dx = 0, dy = 0;           // the ink's top-left from the pen and the face's line top
     };
 
+    // A glyph's ink as SDL_ttf draws it, cut to its bounds, before it has a place on a page. Drawing
+    // it needs only its font, so it may be drawn on another thread while nothing else uses that font.
+    struct Ink {
+        int w = 0, h = 0;            // 0: nothing to draw (a space, or a glyph the font cannot draw)
+        int dx = 0, dy = 0;          // as in Glyph
+        std::vector<uint8_t> alpha;  // w * h coverage values, row by row
+    };
+
     static constexpr int kPageSize = 1024;
     static constexpr int kMaxPages = 4;
 
@@ -46,6 +54,11 @@ public:
     // it has queued from the pages before calling evict(), which empties them for new glyphs.
     const Glyph* glyph(FontSet& fonts, FontSet::Face face, int px, bool bold, int outline, char32_t cp);
     bool full() const { return full_; }
+    // The key glyph() files a glyph under; sizes and outlines are clamped as glyph() clamps them.
+    static uint64_t key(FontSet::Face face, int px, bool bold, int outline, char32_t cp);
+    static Ink draw(TTF_Font* f, char32_t cp);
+    // Inks drawn ahead, by key: glyph() places one of these instead of drawing it again.
+    void adopt(std::unordered_map<uint64_t, Ink>&& inks);
     void evict();
     // Destroys the pages.
     void clear();
@@ -76,12 +89,13 @@ private:
     static bool reserveOn(Page& page, int w, int h, SDL_Point& at);
     bool newPage();
     static void resetPage(Page& page);
-    Glyph rasterise(TTF_Font* f, char32_t cp);
+    Glyph place(const Ink& ink);
 
     SDL_Renderer* sdl_ = nullptr;
     int pageSize_ = kPageSize, maxPages_ = kMaxPages;
     std::vector<Page> pages_;
     std::unordered_map<uint64_t, Glyph> glyphs_;
+    std::unordered_map<uint64_t, Ink> ahead_;
     std::vector<uint32_t> pixels_;
     bool full_ = false;
     bool toldTooLarge_ = false;
