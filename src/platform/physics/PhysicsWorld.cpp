@@ -624,7 +624,7 @@ const PhysicsWorld::TaggedBoxes& PhysicsWorld::taggedBoxes(const std::string& ta
             for (int32 child = 0; child < shape->GetChildCount(); ++child) {
                 b2AABB box;
                 shape->ComputeAABB(&box, b->GetTransform(), child);
-                found.boxes.push_back({fromB2(box.lowerBound), fromB2(box.upperBound)});
+                found.boxes.push_back({fromB2(box.lowerBound), fromB2(box.upperBound), f, child});
             }
         }
     }
@@ -645,6 +645,21 @@ RaycastHit PhysicsWorld::raycastTagged(const std::string& tag, Vec2 origin, Vec2
         return !(lo.x > b.max.x || hi.x < b.min.x || lo.y > b.max.y || hi.y < b.min.y);
     });
     if (!near) return {};
+    // The world's ray finds the closest of every shape along the segment; when no tagged shape
+    // lies on it at all, the answer is no hit whatever else does, and the world is not walked.
+    // Each shape is tested as the world's ray tests it, on the whole segment.
+    const bool finite = std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(end.x) && std::isfinite(end.y);
+    if (finite && end != origin) {
+        b2RayCastInput input;
+        input.p1 = toB2(origin);
+        input.p2 = toB2(end);
+        input.maxFraction = 1;
+        const bool crossed = std::any_of(boxes.begin(), boxes.end(), [&](const Box& b) {
+            b2RayCastOutput output;
+            return b.fixture->RayCast(&output, input, b.child);
+        });
+        if (!crossed) return {};
+    }
     const RaycastHit hit = raycast(origin, direction, distance);
     if (!hit || hit.collider->gameObject()->tag != tag) return {};
     return hit;

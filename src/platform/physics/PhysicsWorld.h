@@ -15,6 +15,7 @@
 
 class b2World;
 class b2Body;
+class b2Fixture;
 
 namespace plat {
 
@@ -102,9 +103,11 @@ private:
         bool sensor;
     };
     // The box of each shape of every collider whose object carries `tag`, as the shapes stood at
-    // `version`.
+    // `version`, with the shape itself (its fixture and child): a removed shape changes the version.
     struct Box {
         Vec2 min, max;
+        const b2Fixture* fixture;
+        int child;
     };
     struct TaggedBoxes {
         std::string tag;

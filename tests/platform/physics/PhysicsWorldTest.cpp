@@ -183,6 +183,8 @@ TEST(PhysicsWorld, ATaggedRayFindsTheClosestColliderOnlyWhenItCarriesTheTag) {
         {{-1, 0}, {1, 0}, 3, nullptr},       // the untagged shield is closer
         {{2, 0}, {-1, 0}, 0.5f, nullptr},    // ends short
         {{2, 0.5f}, {-1, 0}, 2, nullptr},    // passes above it
+        {{1.95f, -0.5f}, {-1, 1}, 1.5f, nullptr},  // through its box, beside its round edge
+        {{1.9f, -0.5f}, {-1, 1}, 1.5f, "Target"},  // through the same corner, grazing the edge
         {{1, 1}, {0, 1}, 3, "Far"},          // another tagged collider
         {{1, 0.1f}, {1, 0}, 0, "Target"},    // no length: what is at the start
         {{1, 3}, {0, 0}, 1, "Far"},          // no direction: the same
