@@ -161,9 +161,15 @@ bool logCommitsTo(const std::string& path) {
     std::FILE* opened = std::fopen(path.c_str(), "a");
     if (!opened) return false;
     std::shared_ptr<std::FILE> file(opened, [](std::FILE* f) { std::fclose(f); });
-    plat::SaveStore::shared().setCommitListener([file](const plat::SaveStore& store) {
-        std::fprintf(file.get(), "frame %lld money %d\n", static_cast<long long>(plat::Time::frameCount()),
-                     store.getInt("money"));
+    // The listener runs on the save's writer thread and follows "money" through what reaches the file.
+    plat::SaveStore::shared().setCommitListener([file, money = int32_t{0}](const plat::SaveStore::Commit& commit) mutable {
+        for (const plat::SaveStore::Change& change : commit.changes) {
+            if (change.key != "money") continue;
+            const auto* held = std::get_if<int32_t>(&change.value);
+            money = change.written && held ? *held : 0;
+        }
+        if (commit.opened) return;
+        std::fprintf(file.get(), "frame %lld money %d\n", static_cast<long long>(commit.frame), money);
         std::fflush(file.get());
     });
     return true;

@@ -110,7 +110,7 @@ void Engine::frame(float realDelta) {
     eachScene([](Scene& sc) { sc.updateTweens(Time::deltaTime(), Time::unscaledDeltaTime()); });
     if (draw_) draw_();
     eachScene([](Scene& sc) { sc.processDestroys(); });
-    SaveStore::shared().commitIfChanged();
+    SaveStore::shared().handOffFrame();
     if (checkpointDue_) {
         checkpointDue_ = false;
         SaveStore::shared().checkpoint();

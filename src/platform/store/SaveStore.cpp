@@ -18,6 +18,8 @@
 #include <unistd.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/store/SaveWriter.h"
 #include "platform/store/WalCheckpointer.h"
 
 namespace plat {
@@ -521,13 +523,25 @@ SaveStore::OpenFailure SaveStore::openFile(const std::string& path, std::string&
     const OpenFailure loaded = loadAll(whyNot);
     if (loaded != OpenFailure::none) return fail(loaded == OpenFailure::damaged ? SQLITE_CORRUPT : SQLITE_IOERR, whyNot);
     if (!setAsideUnreadable()) return fail(sqlite3_errcode(db_), errorText());
+    reportOpened();
     // Without a second connection the WAL is still checkpointed, inside the commit that fills it.
     checkpointer_ = std::make_unique<WalCheckpointer>(db_, path, kWalCheckpointPages);
     if (!checkpointer_->started()) {
         Log::warnf("save file {}: no checkpoint thread; the commit that fills the WAL checkpoints it", path);
         checkpointer_.reset();
     }
+    if (changes_.size() < kChangesPerFrameRoom) changes_.resize(kChangesPerFrameRoom);
+    writer_ = std::make_unique<SaveWriter>([this] { writeHandedOff(); });
     return OpenFailure::none;
+}
+
+// The listener follows what the file holds: first all of it, then each commit's changes.
+void SaveStore::reportOpened() {
+    if (!commitListener_) return;
+    std::vector<Change> held;
+    held.reserve(values_.size());
+    for (const auto& [key, value] : values_) held.push_back({key, value, true});
+    commitListener_(Commit{Time::frameCount(), held, true});
 }
 
 // Rows that could not be read move from `store` into `set_aside`, so nothing the game writes later
@@ -608,6 +622,8 @@ bool SaveStore::moveAside(const std::string& path, std::string& movedTo, std::st
 }
 
 void SaveStore::closeDb() {
+    settle();
+    writer_.reset();
     checkpointer_.reset();
     for (sqlite3_stmt** stmt : {&upsert_, &delete_, &deleteAll_, &begin_, &commit_, &rollback_, &checkpoint_, &setAside_}) {
         sqlite3_finalize(*stmt);
@@ -716,19 +732,71 @@ void SaveStore::commitIfChanged() {
         retryTicks_ = 0;
         retryWritable();
     }
+    settle();
     if (dirtyKeys_.empty()) return;
     commit(false);
 }
 
+void SaveStore::handOffFrame() {
+    settle();
+    // A kind change copies the old row aside first, and a failing file is retried where its
+    // result is seen at once: both are rare and take the commit that returns written.
+    if (!writer_ || commitFailing_ || !kindChanged_.empty()) {
+        commitIfChanged();
+        return;
+    }
+    if (dirtyKeys_.empty()) return;
+    takeChanges();
+    clearKeepingNodes(dirtyKeys_, spareDirty_);
+    handedOff_ = true;
+    writer_->post();
+}
+
+void SaveStore::setCommitListener(std::function<void(const Commit&)> listener) {
+    settle();
+    commitListener_ = std::move(listener);
+}
+
 void SaveStore::commit(bool fullSync) {
+    settle();
     if (!db_ || dirtyKeys_.empty()) return;
     // The synchronous level is applied when the pragma is prepared, not when it is stepped, so it
     // cannot be a reused statement. save() is rare; the per-frame commit never changes it.
     if (fullSync) sqlite3_exec(db_, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    takeChanges();
+    std::string whyNot;
+    const bool ok = writeChanges(true, whyNot);
+    if (fullSync) sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    if (ok) {
+        clearKeepingNodes(dirtyKeys_, spareDirty_);
+        kindChanged_.clear();
+        wroteChanges();
+        return;
+    }
+    // The dirty marks stay, so the next commit writes the same changes again.
+    failedToWrite(whyNot);
+}
 
+// The changed keys with their values as they are now, into room kept from commit to commit.
+void SaveStore::takeChanges() {
+    if (changes_.size() < dirtyKeys_.size()) changes_.resize(dirtyKeys_.size());
+    size_t n = 0;
+    for (const auto& [key, written] : dirtyKeys_) {
+        Change& change = changes_[n++];
+        change.key.assign(key);
+        const auto value = values_.find(key);
+        change.written = written && value != values_.end();
+        if (change.written) change.value = value->second;
+    }
+    changeCount_ = n;
+    changesFrame_ = Time::frameCount();
+}
+
+// One transaction with the taken changes, on the thread that commits; touches neither map.
+bool SaveStore::writeChanges(bool withSetAside, std::string& whyNot) {
     int rc = runOnce(begin_);
     bool ok = rc == SQLITE_DONE;
-    if (ok && !kindChanged_.empty()) {
+    if (ok && withSetAside && !kindChanged_.empty()) {
         const std::string at = utcStamp();
         for (auto it = kindChanged_.begin(); ok && it != kindChanged_.end(); ++it) {
             sqlite3_bind_text64(setAside_, 1, it->data(), it->size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -738,51 +806,64 @@ void SaveStore::commit(bool fullSync) {
             ok = rc == SQLITE_DONE;
         }
     }
-    for (auto it = dirtyKeys_.begin(); ok && it != dirtyKeys_.end(); ++it) {
-        const std::string& key = it->first;
-        const auto value = values_.find(key);
-        if (!it->second || value == values_.end()) {
-            sqlite3_bind_text64(delete_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-            rc = runOnce(delete_);
-        } else {
-            sqlite3_bind_text64(upsert_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-            if (const auto* i = std::get_if<int32_t>(&value->second)) {
-                sqlite3_bind_text(upsert_, 2, kKindInt.data(), static_cast<int>(kKindInt.size()), SQLITE_STATIC);
-                sqlite3_bind_int(upsert_, 3, *i);
-            } else if (const auto* f = std::get_if<float>(&value->second)) {
-                sqlite3_bind_text(upsert_, 2, kKindFloat.data(), static_cast<int>(kKindFloat.size()), SQLITE_STATIC);
-                sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
-            } else {
-                const auto& s = std::get<std::string>(value->second);
-                sqlite3_bind_text(upsert_, 2, kKindString.data(), static_cast<int>(kKindString.size()),
-                                  SQLITE_STATIC);
-                sqlite3_bind_text64(upsert_, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
-            }
-            rc = runOnce(upsert_);
-        }
-        ok = rc == SQLITE_DONE;
-    }
-    if (ok) {
-        rc = runOnce(commit_);
-        ok = rc == SQLITE_DONE;
-    }
-
-    std::string whyNot;
+    for (size_t i = 0; ok && i < changeCount_; ++i) ok = writeChange(changes_[i]) == SQLITE_DONE;
+    if (ok) ok = runOnce(commit_) == SQLITE_DONE;
     if (!ok) {
         whyNot = sqlite3_errmsg(db_);
         if (!sqlite3_get_autocommit(db_)) runOnce(rollback_);
+        return false;
     }
-    if (fullSync) sqlite3_exec(db_, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    if (commitListener_) commitListener_(Commit{changesFrame_, {changes_.data(), changeCount_}});
+    return true;
+}
 
-    if (ok) {
-        if (commitFailing_) Log::infof("save file {}: writing works again", path_);
-        commitFailing_ = false;
-        clearKeepingNodes(dirtyKeys_, spareDirty_);
-        kindChanged_.clear();
-        if (commitListener_) commitListener_(*this);
+int SaveStore::writeChange(const Change& change) {
+    const std::string& key = change.key;
+    if (!change.written) {
+        sqlite3_bind_text64(delete_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+        return runOnce(delete_);
+    }
+    sqlite3_bind_text64(upsert_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (const auto* i = std::get_if<int32_t>(&change.value)) {
+        sqlite3_bind_text(upsert_, 2, kKindInt.data(), static_cast<int>(kKindInt.size()), SQLITE_STATIC);
+        sqlite3_bind_int(upsert_, 3, *i);
+    } else if (const auto* f = std::get_if<float>(&change.value)) {
+        sqlite3_bind_text(upsert_, 2, kKindFloat.data(), static_cast<int>(kKindFloat.size()), SQLITE_STATIC);
+        sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
+    } else {
+        const auto& s = std::get<std::string>(change.value);
+        sqlite3_bind_text(upsert_, 2, kKindString.data(), static_cast<int>(kKindString.size()), SQLITE_STATIC);
+        sqlite3_bind_text64(upsert_, 3, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    return runOnce(upsert_);
+}
+
+// Runs on the writer thread.
+void SaveStore::writeHandedOff() { handOffWritten_ = writeChanges(false, handOffWhyNot_); }
+
+// Takes the result of the frame handed over, waiting for it if it is still being written. A frame
+// that did not reach the file gets its dirty marks back (newer marks of the same keys stay).
+void SaveStore::settle() {
+    if (!handedOff_) return;
+    writer_->wait();
+    handedOff_ = false;
+    if (handOffWritten_) {
+        wroteChanges();
         return;
     }
-    // The dirty marks stay, so the next commit writes the same changes again.
+    for (size_t i = 0; i < changeCount_; ++i) {
+        const Change& change = changes_[i];
+        if (dirtyKeys_.find(change.key) == dirtyKeys_.end()) markDirty(change.key, change.written);
+    }
+    failedToWrite(handOffWhyNot_);
+}
+
+void SaveStore::wroteChanges() {
+    if (commitFailing_) Log::infof("save file {}: writing works again", path_);
+    commitFailing_ = false;
+}
+
+void SaveStore::failedToWrite(const std::string& whyNot) {
     if (!commitFailing_) {
         Log::errorf("save file {}: could not write {} changes ({}); will retry on the next commit", path_,
                     dirtyKeys_.size(), whyNot);
@@ -794,6 +875,7 @@ void SaveStore::commit(bool fullSync) {
 }
 
 void SaveStore::checkpoint() {
+    settle();
     if (!db_) return;
     const int rc = sqlite3_step(checkpoint_);
     const bool blocked = rc == SQLITE_ROW && sqlite3_column_int(checkpoint_, 0) != 0;
@@ -813,6 +895,7 @@ std::vector<SaveStore::Entry> SaveStore::entries() const {
 }
 
 void SaveStore::clearAll() {
+    settle();
     auto previous = std::move(values_);
     auto previousDirty = std::move(dirtyKeys_);
     values_.clear();

@@ -1,7 +1,8 @@
 #pragma once
 // The game's persistent key-value store. Reads come from memory; writes go to memory and are
 // committed to one SQLite file in a single transaction at the end of every frame that changed
-// something (`commitIfChanged`), on app pause, on quit and at once on `save()`.
+// something (`handOffFrame`, written on a thread of its own), on app pause, on quit and at once on
+// `save()`.
 //
 // File format (readable with the sqlite3 shell):
 //   store(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK (kind IN ('int','float','string')), value)
@@ -10,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -19,6 +21,7 @@ struct sqlite3_stmt;
 
 namespace plat {
 
+class SaveWriter;
 class WalCheckpointer;
 
 class SaveStore {
@@ -29,6 +32,19 @@ public:
         std::string key;
         Value value;
         bool operator==(const Entry&) const = default;
+    };
+    // One key as a commit wrote it: its value, or deleted.
+    struct Change {
+        std::string key;
+        Value value;
+        bool written = true;  // false: the key was deleted
+    };
+    // What the commit listener hears: once the keys the file holds when it is opened (`opened`),
+    // then after every commit that reached the file the changes it wrote and the frame it ended.
+    struct Commit {
+        int64_t frame = 0;
+        std::span<const Change> changes;
+        bool opened = false;
     };
 
     // The one store of the running game. Until `open` is called it is an in-memory store with no file.
@@ -71,10 +87,16 @@ public:
     // could not be written).
     void save();
 
-    // End of frame, app pause and quit: one transaction with every change since the last commit.
-    // Does nothing when nothing changed.
+    // App pause, quit and scene loads: one transaction with every change since the last commit,
+    // written before this returns. Does nothing when nothing changed.
     void commitIfChanged();
-    bool hasPendingChanges() const { return !dirtyKeys_.empty(); }
+    // End of frame: the frame's changes go to the file in one transaction on the save's writer
+    // thread while the game goes on. It first waits for the frame handed over before to be written,
+    // so a killed game loses at most the frame in flight. A commit that failed there is reported and
+    // retried from here, on the game's thread, until one succeeds again.
+    void handOffFrame();
+    // True while changes have not reached the file (handed over ones included).
+    bool hasPendingChanges() const { return !dirtyKeys_.empty() || handedOff_; }
     // Writes the WAL back into the main file and empties it; called at moments the game chooses
     // (scene load, pause). Between them the WAL is folded back passively, on a thread of its own,
     // whenever it reaches `kWalCheckpointPages`, so it stays bounded however long a scene is played
@@ -84,9 +106,12 @@ public:
     // While the file cannot be written, every this many commits (about a second of frames) it is
     // tried again.
     static constexpr int kRetryWritableEvery = 60;
-    // Called after every commit that reached the file, so a crash test can record what the file must
-    // hold from then on. One listener; an empty function removes it.
-    void setCommitListener(std::function<void(const SaveStore&)> listener) { commitListener_ = std::move(listener); }
+    // Hears what reaches the file (see `Commit`), so a crash test can record what the file must hold
+    // from then on. It runs on the thread that wrote the commit (the writer thread for a frame's
+    // commit) and must not touch the store. One listener; an empty function removes it.
+    void setCommitListener(std::function<void(const Commit&)> listener);
+    // Room for this many changed keys per frame is made when the file opens.
+    static constexpr size_t kChangesPerFrameRoom = 32;
 
     // Every key with its value, sorted by key (for tests and support).
     std::vector<Entry> entries() const;
@@ -110,6 +135,14 @@ private:
     void logCrossKindRead(const std::string& key, const Value& value, const char* wanted, bool readable) const;
     bool moveAside(const std::string& path, std::string& movedTo, std::string& whyNot);
     void commit(bool fullSync);
+    void takeChanges();
+    bool writeChanges(bool withSetAside, std::string& whyNot);
+    int writeChange(const Change& change);
+    void writeHandedOff();
+    void settle();
+    void wroteChanges();
+    void failedToWrite(const std::string& whyNot);
+    void reportOpened();
     void closeDb();
 
     void markDirty(const std::string& key, bool written);
@@ -142,8 +175,18 @@ private:
     // commit overwrites it.
     std::set<std::string, std::less<>> kindChanged_;
     mutable std::set<std::string, std::less<>> crossKindLogged_;
-    std::function<void(const SaveStore&)> commitListener_;
+    std::function<void(const Commit&)> commitListener_;
     std::unique_ptr<WalCheckpointer> checkpointer_;
+    // The changes of one commit, taken out of the maps; written by the game's thread for a commit
+    // that returns written, by the writer thread for a frame's. Their strings keep their buffers.
+    std::vector<Change> changes_;
+    size_t changeCount_ = 0;
+    int64_t changesFrame_ = 0;
+    // A frame's changes are with the writer thread; its result is taken by `settle`.
+    bool handedOff_ = false;
+    bool handOffWritten_ = false;
+    std::string handOffWhyNot_;
+    std::unique_ptr<SaveWriter> writer_;
 };
 
 }  // namespace plat

@@ -28,10 +28,10 @@ WalCheckpointer::~WalCheckpointer() {
     sqlite3_close(db_);
 }
 
-// Runs inside the game's commit, on the main thread: it wakes the checkpointer. Only when the
-// commits outrun it (a checkpoint that finishes while newer frames were written does not let the
-// WAL start over) does the commit checkpoint the WAL itself, as SQLite's own automatic checkpoint
-// would.
+// Runs inside the game's commit, on the thread that writes it (the store's writer thread for a
+// frame's commit): it wakes the checkpointer. Only when the commits outrun it (a checkpoint that
+// finishes while newer frames were written does not let the WAL start over) does the commit
+// checkpoint the WAL itself, as SQLite's own automatic checkpoint would.
 int WalCheckpointer::onCommit(void* self, sqlite3* writer, const char* database, int pages) {
     auto* checkpointer = static_cast<WalCheckpointer*>(self);
     if (pages >= 2 * checkpointer->pages_) {

@@ -14,7 +14,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/core/Log.h"
@@ -320,6 +322,104 @@ TEST_F(SaveStoreTest, FailedCommitKeepsChangesForTheNextOne) {
     store.commitIfChanged();
     EXPECT_FALSE(store.hasPendingChanges());
     EXPECT_EQ(other.rows("SELECT key, value FROM store"), (std::vector<std::vector<std::string>>{{"name", "Ann"}}));
+}
+
+// A frame's commit is written on the writer thread. One that fails there is reported at the next
+// frame, which keeps its changes pending and tries them again until writing works.
+TEST_F(SaveStoreTest, AHandedOffFrameThatFailsIsReportedAndRetriedUntilItIsWritten) {
+    SaveStore store;
+    ASSERT_TRUE(store.open(savePath()));
+    Sql other(savePath());
+    store.setInt("money", 1);
+    store.handOffFrame();
+    store.setInt("money", 2);
+    store.setString("name", "Ann");
+    store.handOffFrame();
+    store.commitIfChanged();
+    EXPECT_FALSE(store.hasPendingChanges());
+    EXPECT_EQ(other.rows("SELECT key, value FROM store ORDER BY key"),
+              (std::vector<std::vector<std::string>>{{"money", "2"}, {"name", "Ann"}}));
+
+    other.exec("BEGIN IMMEDIATE");
+    store.setInt("money", 3);
+    store.deleteKey("name");
+    store.handOffFrame();
+    EXPECT_TRUE(store.hasPendingChanges());
+    store.setInt("level", 4);
+    store.handOffFrame();
+    EXPECT_TRUE(store.writesFailing());
+    EXPECT_TRUE(store.hasPendingChanges());
+    EXPECT_TRUE(logHas("save file " + savePath() + ": could not write 3 changes"));
+
+    other.exec("COMMIT");
+    store.handOffFrame();
+    EXPECT_FALSE(store.writesFailing());
+    EXPECT_FALSE(store.hasPendingChanges());
+    EXPECT_TRUE(logHas("writing works again"));
+    EXPECT_EQ(other.rows("SELECT key, value FROM store ORDER BY key"),
+              (std::vector<std::vector<std::string>>{{"level", "4"}, {"money", "3"}}));
+}
+
+// The listener follows what the file holds: the keys found when it opens, then what each commit
+// wrote, handed off or not.
+TEST_F(SaveStoreTest, TheCommitListenerHearsTheOpenedFileThenEveryCommitsChanges) {
+    {
+        SaveStore store;
+        ASSERT_TRUE(store.open(savePath()));
+        store.setInt("money", 5);
+    }
+    std::vector<std::string> heard;
+    SaveStore store;
+    store.setCommitListener([&heard](const SaveStore::Commit& commit) {
+        std::string line = commit.opened ? "opened:" : "commit:";
+        for (const SaveStore::Change& change : commit.changes)
+            line += " " + change.key + (change.written ? "=" + std::to_string(std::get<int32_t>(change.value)) : " deleted");
+        heard.push_back(line);
+    });
+    ASSERT_TRUE(store.open(savePath()));
+    store.setInt("money", 6);
+    store.setInt("Damage", 1);
+    store.deleteKey("Damage");
+    store.handOffFrame();
+    store.setInt("money", 7);
+    store.commitIfChanged();
+    EXPECT_EQ(heard, (std::vector<std::string>{"opened: money=5", "commit: Damage deleted money=6", "commit: money=7"}));
+}
+
+// A game killed right after a frame's hand-off still has the frame before it whole on file: the
+// hand-off waits until that one is written. Frames of a megabyte keep the writer busy long enough
+// that a hand-off that did not wait would lose it.
+TEST_F(SaveStoreTest, AKillRightAfterAFramesHandOffKeepsThePreviousFrame) {
+    constexpr int kFrames = 5;
+    constexpr size_t kBulk = 1u << 20;
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        const int base = 100 * round;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            SaveStore store;
+            if (!store.open(savePath())) _exit(2);
+            for (int frame = 1; frame <= kFrames; ++frame) {
+                store.setInt("money", base + frame);
+                store.setString("bulk", std::string(kBulk, static_cast<char>('a' + frame)));
+                store.handOffFrame();
+            }
+            kill(getpid(), SIGKILL);
+            _exit(3);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended with status " << status;
+        Sql file(savePath());
+        EXPECT_EQ(file.one("PRAGMA integrity_check"), "ok");
+        const int money = std::stoi(file.one("SELECT value FROM store WHERE key = 'money'"));
+        EXPECT_GE(money, base + kFrames - 1);
+        EXPECT_LE(money, base + kFrames);
+        EXPECT_EQ(file.one("SELECT substr(value, 1, 1) || length(value) FROM store WHERE key = 'bulk'"),
+                  std::string(1, static_cast<char>('a' + money - base)) + std::to_string(kBulk))
+            << "the frame on file is not whole";
+    }
 }
 
 TEST_F(SaveStoreTest, ClearAllEmptiesMemoryAndFileAtOnce) {
