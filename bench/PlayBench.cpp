@@ -5,9 +5,11 @@
 // Per frame, the engine frame (the throw's spawn, physics with its contact delivery, input, scripts,
 // sequences, tweens, deferred destroys, the store commit) and the drawing are timed apart. The engine
 // frame is CPU time of this thread. The drawing lasts until the driver has finished it: its wall
-// time (`draw_p95_ms`) and the CPU time of every thread over it (`draw_cpu_p95_ms`). Drawing here
-// has no GPU (Mesa's llvmpipe rasterises on CPU threads), so its time is an upper bound; the draw
-// calls and texture switches it is asked for are what a phone's GPU pays for, and are counted too.
+// time (`draw_p95_ms`), the CPU time of every thread over it (`draw_cpu_p95_ms`) and that of this
+// thread alone (`draw_thread_p95_ms`: our renderer and the driver's calls made on it, which a
+// phone's CPU pays whatever its graphics chip does). Drawing here has no GPU (Mesa's llvmpipe
+// rasterises on CPU threads), so its wall time is an upper bound; the draw calls and texture
+// switches it is asked for are what a phone's GPU pays for, and are counted too.
 // `vs_bare_box2d` compares engine frames with one step of a bare Box2D copy of the same world taken
 // at the same moments (every kBareEvery frames). `allocs_per_frame` counts heap allocations over the
 // whole frame, drawing included. Before the measured stretch every weapon kind is thrown once, so
@@ -56,7 +58,7 @@ double bareStepSeconds(b2World& world, std::string& error) {
 }
 
 struct PlayTotals {
-    std::vector<double> engine, draw, drawCpu;
+    std::vector<double> engine, draw, drawCpu, drawThread;
     double sampledEngine = 0, sampledBare = 0;
     uint64_t allocations = 0;
     double drawCalls = 0, textureSwitches = 0;
@@ -102,6 +104,7 @@ void playArena(benchmark::State& state, bool drawn) {
     totals.engine.reserve(static_cast<size_t>(frames));
     totals.draw.reserve(static_cast<size_t>(frames));
     totals.drawCpu.reserve(static_cast<size_t>(frames));
+    totals.drawThread.reserve(static_cast<size_t>(frames));
     for (auto _ : state) {
         for (int f = 0; f < frames; ++f) {
             const uint64_t allocationsBefore = bench::allocationCount();
@@ -116,6 +119,7 @@ void playArena(benchmark::State& state, bool drawn) {
             totals.engine.push_back(engine);
             totals.draw.push_back(drawWall);
             totals.drawCpu.push_back(drawCpu);
+            totals.drawThread.push_back(drawThread);
             totals.drawCalls += target.lastFrameStats().drawCalls;
             totals.textureSwitches += target.lastFrameStats().textureSwitches;
             b2World& world = arena.scene().physics().world();
@@ -147,6 +151,7 @@ void playArena(benchmark::State& state, bool drawn) {
     if (drawn) {
         state.counters["draw_p95_ms"] = percentileMs(totals.draw, 0.95);
         state.counters["draw_cpu_p95_ms"] = percentileMs(totals.drawCpu, 0.95);
+        state.counters["draw_thread_p95_ms"] = percentileMs(totals.drawThread, 0.95);
         state.counters["draw_calls"] = totals.drawCalls / n;
         state.counters["texture_switches"] = totals.textureSwitches / n;
         state.counters["draw_allocs_per_frame"] = static_cast<double>(drawAllocations) / n;
