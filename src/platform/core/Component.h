@@ -3,6 +3,7 @@
 // interface elements) and the game's scripts.
 #include <string>
 
+#include "platform/core/DrawKind.h"
 #include "platform/core/Ref.h"
 
 namespace plat {
@@ -32,11 +33,16 @@ public:
     void setEnabled(bool on);
     // True when the component is enabled and its object is active in the hierarchy.
     bool isActiveAndEnabled() const;
+    DrawKind drawKind() const { return drawKind_; }
 
     // Engine hooks for built-in components; scripts use the richer hooks of Script.
     virtual void onAttach() {}
     virtual void onActivationChanged(bool /*active*/) {}
     virtual void onEnabledChanged(bool /*on*/) {}
+
+protected:
+    // For the drawn classes' constructors; a class keeps its kind for life, through pooled resets.
+    void setDrawKind(DrawKind kind) { drawKind_ = kind; }
 
 private:
     friend class SceneObject;
@@ -44,6 +50,7 @@ private:
     // Next to the object it sits on: the two are read for every script of every frame.
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
+    DrawKind drawKind_ = DrawKind::None;
     std::string typeName_;
 };
 

@@ -31,6 +31,7 @@ Scene::~Scene() { unloadAll(); }
 SceneObject* Scene::createObject(const std::string& name, SceneObject* parent) {
     objects_.push_back(std::make_unique<SceneObject>(this, name));
     SceneObject* o = objects_.back().get();
+    stampListed(*o);
     if (parent) {
         o->transform_.parent_ = parent;
         parent->transform_.children_.push_back(o);
@@ -43,6 +44,26 @@ SceneObject* Scene::createObject(const std::string& name, SceneObject* parent) {
 
 void Scene::registerComponent(Component* component) {
     if (auto* s = dynamic_cast<Script*>(component)) listScript(*s);
+    const DrawKind kind = component->drawKind();
+    if (isWorldKind(kind)) listDrawn(*component);
+    else if (kind == DrawKind::Rect) component->gameObject()->addElementsBelow(1);
+}
+
+void Scene::stampListed(SceneObject& object) {
+    // Across scenes: an object handed to another scene goes onto the end of that scene's list.
+    static uint64_t listings = 0;
+    object.listedAt_ = ++listings;
+}
+
+void Scene::listDrawn(Component& component) {
+    // Spawns and new objects come last; a component added to an older object goes among the
+    // others as a walk of the objects would meet it.
+    const uint64_t at = component.gameObject()->listedAt_;
+    auto place = drawn_.end();
+    if (!drawn_.empty() && drawn_.back()->gameObject()->listedAt_ > at)
+        place = std::upper_bound(drawn_.begin(), drawn_.end(), at,
+                                 [](uint64_t a, const Component* c) { return a < c->gameObject()->listedAt_; });
+    drawn_.insert(place, &component);
 }
 
 void Scene::listScript(Script& script) {
@@ -211,8 +232,12 @@ void Scene::destroyNow(SceneObject* object) {
     // the sweep at the end of the frame, so no walk of this scene meets a freed object.
     for (SceneObject* o : dying) {
         SceneObject* parent = o->transform_.parent_;
-        if (parent && !parent->dying_) parent->transform_.detachChild(o);
-        else if (!parent) eraseRoot(o);
+        if (parent && !parent->dying_) {
+            parent->transform_.detachChild(o);
+            if (o->elementsBelow_) parent->addElementsBelow(-o->elementsBelow_);
+        } else if (!parent) {
+            eraseRoot(o);
+        }
     }
     dying.clear();
     dying_.swap(dying);
@@ -231,6 +256,8 @@ void Scene::sweepDestroyed() {
         list->erase(std::remove_if(list->begin(), list->end(),
                                    [](Script* s) { return !s || s->gameObject()->destroyed_; }),
                     list->end());
+    drawn_.erase(std::remove_if(drawn_.begin(), drawn_.end(), [](Component* c) { return c->gameObject()->destroyed_; }),
+                 drawn_.end());
     size_t kept = 0;
     for (auto& o : objects_) {
         if (!o) continue;
@@ -259,6 +286,7 @@ void Scene::unloadAll() {
     scripts_.clear();
     updaters_.clear();
     fixedUpdaters_.clear();
+    drawn_.clear();
     pendingStarts_.clear();
     pendingDestroys_.clear();
     scheduler_.clear();
@@ -274,9 +302,14 @@ void Scene::moveRootTo(SceneObject& root, Scene& target) {
     for (SceneObject* o : subtree) {
         auto owned = std::find_if(objects_.begin(), objects_.end(), [o](const auto& p) { return p.get() == o; });
         target.objects_.push_back(std::move(*owned));
+        stampListed(*o);
         objectsDirty_ = true;
         o->scene_ = &target;
         for (auto& c : o->components_) {
+            if (isWorldKind(c->drawKind())) {
+                if (auto it = std::find(drawn_.begin(), drawn_.end(), c.get()); it != drawn_.end()) drawn_.erase(it);
+                target.listDrawn(*c);
+            }
             auto* s = dynamic_cast<Script*>(c.get());
             if (!s) continue;
             unlistScript(*s);
@@ -392,10 +425,14 @@ SceneObject* Scene::respawn(SpawnPool& pool, Vec3 position, float rotationDeg, S
     else roots_.push_back(root);
     // The copy was reset as its pattern reads, switches and local poses included; what each of its
     // objects keeps of its place in the tree is made again from them.
-    for (SceneObject* m : root->poolMembers_) m->transform_.forgetWorld();
+    for (SceneObject* m : root->poolMembers_) {
+        m->transform_.forgetWorld();
+        m->elementsBelow_ = 0;  // counted again as its rect transforms are registered
+    }
     root->inheritActive();
     for (size_t i = first; i < objects_.size(); ++i) {
         SceneObject& o = *objects_[i];
+        stampListed(o);
         for (auto& c : o.components_) {
             c->onAttach();
             registerComponent(c.get());

@@ -60,6 +60,9 @@ public:
         return out;
     }
     size_t objectCount() const;
+    // The components drawn in the world (DrawKind), in scene order: objects as they are listed,
+    // each one's components in the order they were attached. Switched-off ones included.
+    const std::vector<Component*>& drawnInWorld() const { return drawn_; }
 
     PhysicsWorld& physics() { return *physics_; }
     Scheduler& scheduler() { return scheduler_; }
@@ -106,6 +109,9 @@ private:
     void sweepDestroyed();
     void collectSubtree(SceneObject* object, std::vector<SceneObject*>& out);
     void listScript(Script& script);
+    // Puts `object` at the end of the list's order, as it goes onto the end of the list.
+    static void stampListed(SceneObject& object);
+    void listDrawn(Component& component);
     // Blanks the script's places in the lists; the next sweep closes the gaps.
     void unlistScript(const Script& script);
     // The pool of `tmpl`'s copies, made with its pattern on the template's first spawn.
@@ -120,6 +126,7 @@ private:
     // The scripts whose class has a per-frame or a per-step hook, so those walks touch no other.
     std::vector<Script*> updaters_;
     std::vector<Script*> fixedUpdaters_;
+    std::vector<Component*> drawn_;
     std::vector<Ref<Script>> pendingStarts_;
     std::vector<PendingDestroy> pendingDestroys_;
     std::unique_ptr<PhysicsWorld> physics_;

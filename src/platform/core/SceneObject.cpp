@@ -25,6 +25,10 @@ void SceneObject::inheritActive() {
     for (SceneObject* child : transform_.children_) child->inheritActive();
 }
 
+void SceneObject::addElementsBelow(int count) {
+    for (SceneObject* o = this; o; o = o->transform_.parent_) o->elementsBelow_ += count;
+}
+
 void SceneObject::propagateActivation(bool nowActive) {
     // Children first when switching off, so a parent's disable hook sees them already quiet;
     // the parent first when switching on, as a scene reads top-down.

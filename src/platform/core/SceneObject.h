@@ -1,5 +1,6 @@
 #pragma once
 // An object of the running scene: name, tag, layer, active flag, transform and components.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,9 @@ class SceneObject : public Tracked {
     bool activeInTree_ = true;  // this object and every ancestor switched on
     bool dying_ = false;        // its destroy hooks have run or are about to
     bool destroyed_ = false;
+    // The interface elements (rect transforms) of this object and of every object below it, so the
+    // drawing of the interface passes by what holds none, as the weapons and the ragdoll do.
+    int elementsBelow_ = 0;
     Transform transform_;
 
 public:
@@ -42,6 +46,7 @@ public:
     bool activeInHierarchy() const { return activeInTree_ && !destroyed_; }
     // Switches the object on or off; scripts below it get their enable/disable hooks.
     void setActive(bool on);
+    int elementsBelow() const { return elementsBelow_; }
 
     template <typename T>
     T* getComponent() const {
@@ -103,6 +108,8 @@ private:
     // whenever a switch or a parent changes, before any hook hears of it, so the flag always reads
     // what a walk up the parents would.
     void inheritActive();
+    // This object and every one above it gain (or lose) `count` interface elements below them.
+    void addElementsBelow(int count);
     // Attaches a component to this object alone: no hook runs and the scene does not list it yet.
     Component* holdComponent(std::unique_ptr<Component> component, const std::string& typeName);
 
@@ -117,6 +124,9 @@ private:
     size_t poolIndex_ = 0;
     std::vector<SceneObject*> poolMembers_;
     size_t sweepSlot_ = 0;  // its place among the dead while the scene sweeps them
+    // When it was last put on a scene's list of objects: the list runs in this order, and so does
+    // the scene's list of what it draws in the world.
+    uint64_t listedAt_ = 0;
 };
 
 }  // namespace plat

@@ -25,6 +25,13 @@ bool keptPoseIsWalked(const Transform& t) {
            same(t.lossyScale(), walked.scale);
 }
 
+int elementsByWalk(const SceneObject& o) {
+    int n = 0;
+    for (const auto& c : o.components()) n += c->drawKind() == DrawKind::Rect;
+    for (const SceneObject* child : o.transform().children()) n += child->elementsBelow();
+    return n;
+}
+
 bool activeByWalk(const SceneObject& o) {
     for (const SceneObject* up = &o; up; up = up->transform().parent())
         if (!up->activeSelf()) return false;
@@ -54,6 +61,7 @@ void checkObject(const Scene& scene, const SceneObject& o, std::vector<std::stri
     // A component may be dead on a live object (a script that removed itself); its owner may not.
     for (const auto& c : o.components())
         if (c->gameObject() != &o) fault("has a component that names another owner");
+    if (o.elementsBelow() != elementsByWalk(o)) fault("counts other interface elements below it than it holds");
 }
 
 // A hook's list is the listed scripts whose class has that hook, in their order: the order the
@@ -67,6 +75,20 @@ void checkHookList(const std::vector<Script*>& scripts, const std::vector<Script
         if (s) held.push_back(s);
     if (held != expected)
         out.push_back(fmt::format("the {} hook list is not the listed scripts with that hook, in order", what));
+}
+
+// The scene's list of what it draws in the world is what a walk of its objects finds, in that order;
+// the destroyed ones stay on both until the sweep at the end of the frame.
+void checkDrawnList(const Scene& scene, const std::vector<std::unique_ptr<SceneObject>>& objects,
+                    std::vector<std::string>& out) {
+    std::vector<const Component*> walked;
+    for (const auto& o : objects)
+        if (o)
+            for (const auto& c : o->components())
+                if (isWorldKind(c->drawKind())) walked.push_back(c.get());
+    const std::vector<Component*>& held = scene.drawnInWorld();
+    if (!std::equal(held.begin(), held.end(), walked.begin(), walked.end()))
+        out.push_back("the list of what is drawn in the world is not the objects' drawn components, in order");
 }
 
 }  // namespace
@@ -94,6 +116,7 @@ std::vector<std::string> SceneTreeCheck::problems(const Scene& scene) {
             out.push_back("a script of another scene or of a destroyed object is listed");
     checkHookList(scene.scripts_, scene.updaters_, Script::kUpdate, "per-frame", out);
     checkHookList(scene.scripts_, scene.fixedUpdaters_, Script::kFixedUpdate, "per-step", out);
+    checkDrawnList(scene, scene.objects_, out);
     return out;
 }
 

@@ -3,7 +3,8 @@
 // every parent alive and in the same scene and listing its child once, every root listed once,
 // no object listed twice, every component and listed script owned by a live object of the scene, every
 // object's kept "active in hierarchy" and world pose as its parents up to the root give them, the lists of
-// per-frame and per-step hooks in step with the scripts. A break is
+// per-frame and per-step hooks in step with the scripts, the list of what is drawn in the world and
+// each object's count of interface elements below it as a walk finds them. A break is
 // logged as "scene tree broken in <scene>: <what>" and counted, so that tests can fail on it.
 #include <string>
 #include <vector>

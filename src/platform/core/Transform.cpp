@@ -100,9 +100,16 @@ void Transform::setParent(SceneObject* newParent, bool keepWorld) {
     const float worldRot = rotation();
     const Vec3 worldScale = lossyScale();
     const bool wasActive = owner_->activeInHierarchy();
-    if (parent_) parent_->transform().detachChild(owner_);
+    const int elements = owner_->elementsBelow_;
+    if (parent_) {
+        parent_->transform().detachChild(owner_);
+        if (elements) parent_->addElementsBelow(-elements);
+    }
     parent_ = newParent;
-    if (parent_) parent_->transform().children_.push_back(owner_);
+    if (parent_) {
+        parent_->transform().children_.push_back(owner_);
+        if (elements) parent_->addElementsBelow(elements);
+    }
     markWorldStale();
     owner_->inheritActive();
     owner_->scene()->onParentChanged(*owner_, newParent);

@@ -12,6 +12,7 @@ class Camera;
 
 class LineRenderer : public Component {
 public:
+    LineRenderer() { setDrawKind(DrawKind::Line); }
     std::vector<Vec3> positions;
     float width = 0.1f;
     Color color{1, 1, 1, 1};

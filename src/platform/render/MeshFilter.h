@@ -9,6 +9,7 @@ namespace plat {
 
 class MeshFilter : public Component {
 public:
+    MeshFilter() { setDrawKind(DrawKind::MeshFilter); }
     std::shared_ptr<Mesh> mesh;
 };
 

@@ -10,6 +10,7 @@ namespace plat {
 
 class MeshRenderer : public Component {
 public:
+    MeshRenderer() { setDrawKind(DrawKind::Mesh); }
     std::shared_ptr<Material> material;
     int sortingOrder = 0;
 };

@@ -25,6 +25,7 @@ struct ParticleCollisionEvent {
 
 class ParticleSystem : public Script {
 public:
+    ParticleSystem() { setDrawKind(DrawKind::Particles); }
     AssetPath sprite;
     Color startColor{1, 1, 1, 1};
     Color endColor{1, 1, 1, 0};

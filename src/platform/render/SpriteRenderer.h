@@ -16,6 +16,7 @@ namespace plat {
 
 class SpriteRenderer : public Component {
 public:
+    SpriteRenderer() { setDrawKind(DrawKind::Sprite); }
     AssetPath sprite;
     Color color{1, 1, 1, 1};
     Vec2 size{1, 1};

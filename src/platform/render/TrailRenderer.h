@@ -12,6 +12,7 @@ namespace plat {
 
 class TrailRenderer : public Script {
 public:
+    TrailRenderer() { setDrawKind(DrawKind::Trail); }
     struct Point {
         Vec2 position;
         float age = 0;

@@ -8,8 +8,11 @@ namespace plat {
 Rect RectTransform::screenRect() const {
     const SceneObject* parentObject = gameObject()->transform().parent();
     const RectTransform* parentRect = parentObject ? parentObject->getComponent<RectTransform>() : nullptr;
-    const Rect parent = parentRect ? parentRect->screenRect()
-                                   : Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    return rectIn(parentRect ? parentRect->screenRect()
+                             : Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+}
+
+Rect RectTransform::rectIn(const Rect& parent) const {
     const Transform& t = gameObject()->transform();
     const Vec3 p = t.localPosition();
     const Vec3 s = t.localScale();

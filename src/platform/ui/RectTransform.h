@@ -14,6 +14,7 @@ struct Rect {
 
 class RectTransform : public Component {
 public:
+    RectTransform() { setDrawKind(DrawKind::Rect); }
     Vec2 anchor{0.5f, 0.5f};
     Vec2 pivot{0.5f, 0.5f};
     Vec2 size{100, 100};
@@ -22,6 +23,9 @@ public:
 
     // The element's rect on the logical screen.
     Rect screenRect() const;
+    // The same from the rect of its parent's element (the whole screen when the parent has none),
+    // for a walk down the tree that has that rect already.
+    Rect rectIn(const Rect& parent) const;
 };
 
 }  // namespace plat

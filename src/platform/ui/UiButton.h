@@ -28,6 +28,7 @@ struct FieldCodec<ButtonBinding> {
 
 class UiButton : public Component {
 public:
+    UiButton() { setDrawKind(DrawKind::Button); }
     std::vector<ButtonBinding> onClick;
     bool interactable = true;
     AssetPath clickSound;

@@ -8,6 +8,7 @@ namespace plat {
 
 class UiImage : public Component {
 public:
+    UiImage() { setDrawKind(DrawKind::Image); }
     AssetPath sprite;  // empty: a plain panel of `color`
     Color color{1, 1, 1, 1};
     float cornerRadius = 0;  // rounded plain panels, in pixels

@@ -10,6 +10,7 @@ namespace plat {
 
 class UiScrollbar : public Component {
   public:
+    UiScrollbar() { setDrawKind(DrawKind::Scrollbar); }
     Ref<SceneObject> content;
     Ref<SceneObject> viewport;
     Vec2 travel{0, 0};
@@ -33,6 +34,9 @@ class UiScrollbar : public Component {
 };
 
 // Cuts what its object's children draw (and where they can be pressed) to the object's rect.
-class UiMask : public Component {};
+class UiMask : public Component {
+  public:
+    UiMask() { setDrawKind(DrawKind::Mask); }
+};
 
 }  // namespace plat

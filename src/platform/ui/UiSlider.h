@@ -8,6 +8,7 @@ namespace plat {
 
 class UiSlider : public Component {
 public:
+    UiSlider() { setDrawKind(DrawKind::Slider); }
     float minValue = 0;
     float maxValue = 1;
     Color background{0, 0, 0, 0.35f};

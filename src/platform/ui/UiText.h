@@ -11,6 +11,7 @@ enum class TextAlign { Left, Center, Right };
 
 class UiText : public Component {
 public:
+    UiText() { setDrawKind(DrawKind::Text); }
     std::string text;
     int fontSize = 32;
     Color color{1, 1, 1, 1};

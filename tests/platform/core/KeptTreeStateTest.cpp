@@ -17,6 +17,8 @@
 #include "platform/core/SceneTreeCheck.h"
 #include "platform/core/Script.h"
 #include "platform/core/TypeRegistry.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/ui/RectTransform.h"
 #include "support/SceneHarness.h"
 
 namespace {
@@ -44,15 +46,19 @@ RAGROOM_TYPE(TreeWitness) {}
 
 namespace {
 
-// A turned, scaled root with a child and a grandchild, and a switched-off root elsewhere.
+// A turned, scaled root with a child and a grandchild, and a switched-off root elsewhere. Some hold
+// interface elements and sprites: the check also compares the scene's list of what it draws and each
+// object's count of the elements below it with a walk.
 constexpr const char* kTree = R"({"objects": [
     {"name": "Root", "position": [1, 2], "rotation": 30, "scale": [2, 0.5, 1], "components": [{"type": "TreeWitness"}],
-     "children": [{"name": "Kid", "position": [0.5, -1], "rotation": -10, "components": [{"type": "TreeWitness"}],
+     "children": [{"name": "Kid", "position": [0.5, -1], "rotation": -10,
+                   "components": [{"type": "TreeWitness"}, {"type": "SpriteRenderer"}],
         "children": [{"name": "Grandkid", "position": [0.25, 0.75], "scale": [3, 3, 1],
-                      "components": [{"type": "TreeWitness"}]}]}]},
+                      "components": [{"type": "TreeWitness"}, {"type": "RectTransform"}]}]}]},
     {"name": "Dark", "active": false, "position": [-3, 1], "rotation": -45, "scale": [0.5, 0.5, 1],
-     "components": [{"type": "TreeWitness"}]},
-    {"name": "Side", "components": [{"type": "TreeWitness"}], "children": [{"name": "Leaf", "components": [{"type": "TreeWitness"}]}]}]})";
+     "components": [{"type": "RectTransform"}, {"type": "TreeWitness"}, {"type": "SpriteRenderer"}]},
+    {"name": "Side", "components": [{"type": "TreeWitness"}],
+     "children": [{"name": "Leaf", "components": [{"type": "TreeWitness"}, {"type": "RectTransform"}]}]}]})";
 
 plat::SceneObject* named(plat::Scene& scene, const std::string& name) {
     plat::SceneObject* found = nullptr;
@@ -121,6 +127,22 @@ TEST(KeptTreeState, ReadsAsTheWalkThroughSwitchesMovesAndTheHooksTheyFire) {
         {"a destroy hook that switches off its parent's sibling",
          [] { reactIn("Kid", "destroy", [](plat::Scene& s) { named(s, "Side")->setActive(false); }); },
          [](plat::Scene& s) { s.destroy(named(s, "Kid")); }, {{"Root", true}, {"Side", false}, {"Leaf", false}}},
+        {"a destroy hook that makes an element under the dying object and adds a sprite to an older one",
+         [] {
+             reactIn("Kid", "destroy", [](plat::Scene& s) {
+                 s.createObject("Late", named(s, "Grandkid"))->add<plat::RectTransform>();
+                 named(s, "Root")->add<plat::SpriteRenderer>();
+             });
+         },
+         [](plat::Scene& s) { s.destroy(named(s, "Kid")); }, {{"Root", true}}},
+        {"elements added below a line that then moves under another", {},
+         [](plat::Scene& s) {
+             named(s, "Kid")->add<plat::RectTransform>();
+             s.createObject("Tip", named(s, "Grandkid"))->add<plat::RectTransform>();
+             named(s, "Kid")->transform().setParent(named(s, "Leaf"));
+             named(s, "Dark")->add<plat::SpriteRenderer>();
+         },
+         {{"Kid", true}, {"Tip", true}}},
     };
     for (const TreeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,8 +213,9 @@ TEST(KeptTreeState, APooledCopyTakenOutAgainReadsAsItsPatternUnderItsNewParent) 
     SceneHarness h(R"({"objects": [{"name": "Holder", "position": [2, 0], "rotation": 90},
         {"name": "DarkHolder", "active": false}]})");
     ASSERT_TRUE(h.loaded()) << h.error();
-    const char* text = R"({"name": "Torch", "components": [{"type": "TreeWitness"}], "children": [
-        {"name": "Flame", "active": false, "position": [0, 1], "components": [{"type": "TreeWitness"}]}]})";
+    const char* text = R"({"name": "Torch", "components": [{"type": "TreeWitness"}, {"type": "SpriteRenderer"}],
+        "children": [{"name": "Flame", "active": false, "position": [0, 1],
+                      "components": [{"type": "TreeWitness"}, {"type": "RectTransform"}]}]})";
     const plat::Template torch{std::make_shared<const nlohmann::json>(nlohmann::json::parse(text)), "test torch"};
     TreeWitness::midHookFaults.clear();
     plat::SceneObject* first = h.scene().spawn(torch, {1, 1, 0}, 90, h.object("Holder"));
