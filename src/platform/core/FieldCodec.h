@@ -25,6 +25,13 @@ class SceneObject;
 struct AssetPath {
     std::string path;
     bool empty() const { return path.empty(); }
+
+    // What the loader that shows or plays the file found for it last: its entry for the path, and
+    // the number that tells the loader the entry is one of its own (0: none yet). A path drawn every
+    // frame is looked up once; the loader compares the path with its entry's, so a path changed in
+    // place is looked up again, and a copy of the whole keeps a handle that still fits.
+    mutable const void* found = nullptr;
+    mutable uint32_t foundBy = 0;
 };
 
 // A reference a fixup resolved while a spawn template's pattern was built: which field of which

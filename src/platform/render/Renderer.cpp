@@ -94,6 +94,7 @@ void Renderer::clearCaches() {
     for (auto& [path, img] : images_)
         if (img.ownTexture && img.texture) SDL_DestroyTexture(img.texture);
     images_.clear();
+    cacheId_ = newCacheId();
     for (SDL_Texture* page : pages_)
         if (page) SDL_DestroyTexture(page);
     pages_.clear();
@@ -115,9 +116,31 @@ void smoothBlended(SDL_Texture* tex) {
 
 }  // namespace
 
+uint32_t Renderer::newCacheId() {
+    static uint32_t made = 0;
+    return ++made;
+}
+
+const Renderer::SpriteImage* Renderer::image(const AssetPath& asset) {
+    if (asset.foundBy == cacheId_) {
+        const auto* kept = static_cast<const ImageEntry*>(asset.found);
+        if (kept->first == asset.path) return kept->second.texture ? &kept->second : nullptr;
+    }
+    const ImageEntry* entry = imageEntry(asset.path);
+    asset.found = entry;
+    asset.foundBy = entry ? cacheId_ : 0;
+    return entry && entry->second.texture ? &entry->second : nullptr;
+}
+
 const Renderer::SpriteImage* Renderer::image(const std::string& assetPath) {
+    const ImageEntry* entry = imageEntry(assetPath);
+    return entry && entry->second.texture ? &entry->second : nullptr;
+}
+
+// The entries stay where they are until the cache is emptied, so asset paths may keep them.
+const Renderer::ImageEntry* Renderer::imageEntry(const std::string& assetPath) {
     if (assetPath.empty()) return nullptr;
-    if (auto it = images_.find(assetPath); it != images_.end()) return it->second.texture ? &it->second : nullptr;
+    if (auto it = images_.find(assetPath); it != images_.end()) return &*it;
     SpriteImage img = fromAtlas(assetPath);
     if (!img.texture) {
         if ((img.texture = loadSprite(assetPath))) {
@@ -129,8 +152,7 @@ const Renderer::SpriteImage* Renderer::image(const std::string& assetPath) {
             Log::warnf("renderer: cannot load sprite \"{}\": {}", assetPath, SDL_GetError());
         }
     }
-    const auto placed = images_.emplace(assetPath, img).first;
-    return img.texture ? &placed->second : nullptr;
+    return &*images_.emplace(assetPath, img).first;
 }
 
 // The art tools pack most sprites into a few pages (tools/art/rasterize.sh): what a scene draws
@@ -226,38 +248,65 @@ void Renderer::draw(Scene& scene) {
     }
 
     if (cam) {
-        items_.clear();
-        scene.forEachObject([this](SceneObject& o) {
-            if (!o.activeInHierarchy()) return;
-            for (const auto& c : o.components()) {
-                if (!c->enabled()) continue;
-                if (auto* sr = dynamic_cast<SpriteRenderer*>(c.get())) items_.push_back({sr->sortingOrder, 0, sr, nullptr});
-                else if (auto* tr = dynamic_cast<TrailRenderer*>(c.get())) items_.push_back({tr->sortingOrder, 0, nullptr, nullptr, tr});
-                else if (auto* lr = dynamic_cast<LineRenderer*>(c.get())) items_.push_back({lr->sortingOrder, 0, nullptr, nullptr, nullptr, lr});
-                else if (auto* mr = dynamic_cast<MeshRenderer*>(c.get())) items_.push_back({mr->sortingOrder, 0, nullptr, nullptr, nullptr, nullptr, mr});
-                else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get()))
-                    // A particle system on an interface element is drawn with the interface.
-                    if (!ps->particles().empty() && !o.getComponent<RectTransform>())
-                        items_.push_back({ps->sortingOrder, 0, nullptr, ps, nullptr});
-            }
-        });
-        // Equal orders keep the scene's order. A stable sort would take a buffer from the heap every
-        // frame; the place in the scene as the second key gives the same order in place.
-        for (size_t i = 0; i < items_.size(); ++i) items_[i].seq = static_cast<int>(i);
-        std::sort(items_.begin(), items_.end(), [](const WorldItem& a, const WorldItem& b) {
-            return a.order != b.order ? a.order < b.order : a.seq < b.seq;
-        });
+        collectWorld(scene);
         for (const WorldItem& it : items_) {
-            if (it.sprite) drawSprite(*it.sprite, *cam);
-            else if (it.trail) drawTrail(*it.trail, *cam);
-            else if (it.line) drawLine(*it.line, *cam);
-            else if (it.mesh) drawMesh(*it.mesh, *cam);
-            else drawParticles(*it.particles, cam);
+            switch (it.kind) {
+                case DrawKind::Sprite: drawSprite(*static_cast<SpriteRenderer*>(it.part), *cam); break;
+                case DrawKind::Trail: drawTrail(*static_cast<const TrailRenderer*>(it.part), *cam); break;
+                case DrawKind::Line: drawLine(*static_cast<const LineRenderer*>(it.part), *cam); break;
+                case DrawKind::Mesh: drawMesh(*static_cast<const MeshRenderer*>(it.part), *cam); break;
+                default: drawParticles(*static_cast<const ParticleSystem*>(it.part), cam); break;
+            }
         }
     }
 
-    for (SceneObject* root : scene.roots()) drawInterface(*root);
+    for (const SceneObject* root : scene.roots()) drawInterface(*root, nullptr);
     batch_.flush();
+}
+
+namespace {
+
+// The first component of `object` drawn as `kind` (of class T): found by the kind, as a type test of
+// each component for every drawn thing of every frame would cost more than the drawing itself.
+template <typename T>
+const T* partOf(const SceneObject& object, DrawKind kind) {
+    for (const auto& c : object.components())
+        if (c->drawKind() == kind) return static_cast<const T*>(c.get());
+    return nullptr;
+}
+
+int sortingOrderOf(const Component& c) {
+    switch (c.drawKind()) {
+        case DrawKind::Sprite: return static_cast<const SpriteRenderer&>(c).sortingOrder;
+        case DrawKind::Trail: return static_cast<const TrailRenderer&>(c).sortingOrder;
+        case DrawKind::Line: return static_cast<const LineRenderer&>(c).sortingOrder;
+        case DrawKind::Mesh: return static_cast<const MeshRenderer&>(c).sortingOrder;
+        default: return static_cast<const ParticleSystem&>(c).sortingOrder;
+    }
+}
+
+}  // namespace
+
+// The scene keeps what it draws in the world in its own order, switched-off parts included.
+void Renderer::collectWorld(const Scene& scene) {
+    items_.clear();
+    const std::vector<Component*>& drawn = scene.drawnInWorld();
+    for (size_t i = 0; i < drawn.size(); ++i) {
+        Component* c = drawn[i];
+        const SceneObject& o = *c->gameObject();
+        if (!c->enabled() || !o.activeInHierarchy()) continue;
+        if (c->drawKind() == DrawKind::Particles) {
+            // A particle system on an interface element is drawn with the interface.
+            if (static_cast<const ParticleSystem*>(c)->particles().empty() || partOf<RectTransform>(o, DrawKind::Rect))
+                continue;
+        }
+        items_.push_back({sortingOrderOf(*c), static_cast<uint32_t>(i), c, c->drawKind()});
+    }
+    // Equal orders keep the scene's order. A stable sort would take a buffer from the heap every
+    // frame; the place in the scene as the second key gives the same order in place.
+    std::sort(items_.begin(), items_.end(), [](const WorldItem& a, const WorldItem& b) {
+        return a.order != b.order ? a.order < b.order : a.seq < b.seq;
+    });
 }
 
 void Renderer::countDraw(SDL_Texture* tex) {
@@ -292,7 +341,7 @@ void Renderer::drawSprite(SpriteRenderer& sr, const Camera& cam) {
         drawScriptSprite(sr, *own, cam);
         return;
     }
-    const SpriteImage* img = image(sr.sprite.path);
+    const SpriteImage* img = image(sr.sprite);
     if (!img) return;
     const Transform& t = sr.gameObject()->transform();
     const Vec3 scale = t.lossyScale();
@@ -346,7 +395,7 @@ void Renderer::drawScriptSprite(const SpriteRenderer& sr, const Sprite& sprite, 
 
 void Renderer::drawMesh(const MeshRenderer& mr, const Camera& cam) {
     const Material* m = mr.material.get();
-    const auto* filter = mr.gameObject()->getComponent<MeshFilter>();
+    const auto* filter = partOf<MeshFilter>(*mr.gameObject(), DrawKind::MeshFilter);
     if (!m || !m->mainTexture || !filter || !filter->mesh || !filter->mesh->isValid()) return;
     SDL_Texture* tex = m->mainTexture->gpuTexture(sdl_);
     if (!tex) return;
@@ -409,7 +458,7 @@ void Renderer::drawLine(const LineRenderer& line, const Camera& cam) {
 }
 
 void Renderer::drawParticles(const ParticleSystem& ps, const Camera* cam, Vec2 canvasOffset) {
-    const SpriteImage* img = image(ps.sprite.path);
+    const SpriteImage* img = image(ps.sprite);
     SDL_Texture* tex = img ? img->texture : nullptr;
     // The sprite's rectangle of its texture (all of it, or its place on an atlas page).
     float u0 = 0, v0 = 0, du = 1, dv = 1;
@@ -472,22 +521,48 @@ void Renderer::drawTrail(const TrailRenderer& trail, const Camera& cam) {
     batch_.addFill(verts_.data(), static_cast<int>(verts_.size()), indices_.data(), static_cast<int>(indices_.size()));
 }
 
-void Renderer::drawInterface(SceneObject& object) {
-    if (!object.isAlive() || !object.activeInHierarchy()) return;
-    const RectTransform* rt = object.getComponent<RectTransform>();
+// Only down to where interface elements are: most of a scene's objects hold none, nor does
+// anything below them (the weapons, the ragdoll). Each element is laid out in its parent's rect as
+// the walk comes down to it.
+void Renderer::drawInterface(const SceneObject& object, const Rect* parentRect) {
+    if (object.elementsBelow() == 0 || !object.isAlive() || !object.activeInHierarchy()) return;
+    const ElementParts parts = partsOf(object);
+    const RectTransform* rt = parts.rect;
     // Our rotation is counter-clockwise with y up; SDL turns clockwise with y down.
     const float ownDegrees = rt ? -object.transform().localRotation() : 0.0f;
     const bool turns = rt && ownDegrees != 0;
-    const bool masks = rt && object.getComponent<UiMask>();
+    const bool masks = rt && parts.masks;
+    Rect laidOut{};
     if (rt) {
-        drawElements(object, ownDegrees);
-        const Rect laidOut = toSdlRect(rt->screenRect());
-        if (turns) turns_.push_back({laidOut.center(), ownDegrees});
-        if (masks) pushClip(laidOut);
+        laidOut = rt->rectIn(parentRect ? *parentRect
+                                        : Rect{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())});
+        const Rect sdlRect = toSdlRect(laidOut);
+        drawElements(object, parts, sdlRect, ownDegrees);
+        if (turns) turns_.push_back({sdlRect.center(), ownDegrees});
+        if (masks) pushClip(sdlRect);
     }
-    for (SceneObject* child : object.transform().children()) drawInterface(*child);
+    for (const SceneObject* child : object.transform().children()) drawInterface(*child, rt ? &laidOut : nullptr);
     if (turns) turns_.pop_back();
     if (masks) popClip();
+}
+
+Renderer::ElementParts Renderer::partsOf(const SceneObject& object) {
+    ElementParts parts;
+    for (const auto& c : object.components()) {
+        const Component* p = c.get();
+        switch (p->drawKind()) {
+            case DrawKind::Rect: if (!parts.rect) parts.rect = static_cast<const RectTransform*>(p); break;
+            case DrawKind::Image: if (!parts.image) parts.image = static_cast<const UiImage*>(p); break;
+            case DrawKind::Button: if (!parts.button) parts.button = static_cast<const UiButton*>(p); break;
+            case DrawKind::Slider: if (!parts.slider) parts.slider = static_cast<const UiSlider*>(p); break;
+            case DrawKind::Scrollbar: if (!parts.scrollbar) parts.scrollbar = static_cast<const UiScrollbar*>(p); break;
+            case DrawKind::Particles: if (!parts.particles) parts.particles = static_cast<const ParticleSystem*>(p); break;
+            case DrawKind::Text: if (!parts.text) parts.text = static_cast<const UiText*>(p); break;
+            case DrawKind::Mask: parts.masks = true; break;
+            default: break;
+        }
+    }
+    return parts;
 }
 
 Rect Renderer::placed(const Rect& laidOut, float ownDegrees, float& degrees) const {
@@ -531,16 +606,15 @@ void Renderer::drawScrollbar(const UiScrollbar& bar, const Rect& r) {
     fillRounded(handle, std::min(handle.w, handle.h) * 0.5f, bar.handleColor);
 }
 
-void Renderer::drawElements(SceneObject& object, float ownDegrees) {
-    const RectTransform* rt = object.getComponent<RectTransform>();
-    if (!rt) return;
+void Renderer::drawElements(const SceneObject& object, const ElementParts& parts, const Rect& laidOut,
+                            float ownDegrees) {
     float degrees = 0;
-    Rect r = placed(toSdlRect(rt->screenRect()), ownDegrees, degrees);
+    Rect r = placed(laidOut, ownDegrees, degrees);
 
-    if (const UiImage* img = object.getComponent<UiImage>(); img && img->enabled()) {
+    if (const UiImage* img = parts.image; img && img->enabled()) {
         Color c = img->color;
         Rect ir = r;
-        if (const UiButton* button = object.getComponent<UiButton>(); button && button->enabled() && button->pressed()) {
+        if (const UiButton* button = parts.button; button && button->enabled() && button->pressed()) {
             c.r *= kPressedShade;
             c.g *= kPressedShade;
             c.b *= kPressedShade;
@@ -548,14 +622,14 @@ void Renderer::drawElements(SceneObject& object, float ownDegrees) {
                   r.h * kPressedScale};
         }
         if (!img->sprite.empty()) {
-            if (const SpriteImage* picture = image(img->sprite.path))
+            if (const SpriteImage* picture = image(img->sprite))
                 drawQuad(*picture, {ir.x, ir.y, ir.w, ir.h}, degrees, SDL_FLIP_NONE, toSdl(c));
         } else {
             fillRounded(ir, img->cornerRadius, c);
         }
     }
 
-    if (const UiSlider* slider = object.getComponent<UiSlider>(); slider && slider->enabled()) {
+    if (const UiSlider* slider = parts.slider; slider && slider->enabled()) {
         fillRounded(r, slider->cornerRadius, slider->background);
         const float share = std::clamp(slider->normalized(), 0.0f, 1.0f);
         if (share * r.w >= 0.5f) fillRounded({r.x, r.y, r.w * share, r.h}, slider->cornerRadius, slider->fill);
@@ -568,14 +642,14 @@ void Renderer::drawElements(SceneObject& object, float ownDegrees) {
         }
     }
 
-    if (const auto* bar = object.getComponent<UiScrollbar>(); bar && bar->enabled()) drawScrollbar(*bar, r);
+    if (const auto* bar = parts.scrollbar; bar && bar->enabled()) drawScrollbar(*bar, r);
 
-    if (const auto* ps = object.getComponent<ParticleSystem>(); ps && ps->enabled() && !ps->particles().empty()) {
+    if (const auto* ps = parts.particles; ps && ps->enabled() && !ps->particles().empty()) {
         const Vec2 centre{r.center().x, static_cast<float>(Screen::height()) - r.center().y};
         drawParticles(*ps, nullptr, centre - object.transform().position().xy());
     }
 
-    if (const UiText* text = object.getComponent<UiText>(); text && text->enabled() && !text->text.empty())
+    if (const UiText* text = parts.text; text && text->enabled() && !text->text.empty())
         drawText(r, text->text, text->fontSize, text->bold, text->color, text->outline, text->outlineColor, text->align,
                  text->fitToRect, degrees);
 }
@@ -776,7 +850,7 @@ void Renderer::fillRounded(const Rect& r, float radius, Color color) {
 
 void Renderer::drawInterfaceLayer(Scene& scene) {
     if (!sdl_) return;
-    for (SceneObject* root : scene.roots()) drawInterface(*root);
+    for (const SceneObject* root : scene.roots()) drawInterface(*root, nullptr);
     batch_.flush();
 }
 

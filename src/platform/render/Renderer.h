@@ -2,13 +2,16 @@
 // Draws a scene with SDL's 2D renderer: the world (sprites and particles, by sorting order) through
 // the main camera, then the interface on top in hierarchy order.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
 
+#include "platform/core/DrawKind.h"
 #include "platform/text/FontSet.h"
 #include "platform/text/GlyphAtlas.h"
 #include "platform/core/Math.h"
@@ -21,16 +24,23 @@ namespace plat {
 class AdsBannerView;
 struct AdsCopy;
 class AdsManager;
+struct AssetPath;
 class Camera;
+class Component;
 class LineRenderer;
 class MeshRenderer;
 class ParticleSystem;
+class RectTransform;
 class Scene;
 class SceneObject;
 class SpriteRenderer;
 class TrailRenderer;
 class Sprite;
+class UiButton;
+class UiImage;
 class UiScrollbar;
+class UiSlider;
+class UiText;
 struct Rect;
 enum class TextAlign;
 
@@ -81,12 +91,20 @@ public:
 private:
     struct WorldItem {
         int order;
-        int seq;  // place in the scene, so equal orders keep the scene's order
-        SpriteRenderer* sprite;
-        ParticleSystem* particles;
-        TrailRenderer* trail = nullptr;
-        LineRenderer* line = nullptr;
-        MeshRenderer* mesh = nullptr;
+        uint32_t seq;  // place in the scene, so equal orders keep the scene's order
+        Component* part;
+        DrawKind kind;
+    };
+    // What an interface element's object holds of what is drawn, the first of each kind.
+    struct ElementParts {
+        const RectTransform* rect = nullptr;
+        const UiImage* image = nullptr;
+        const UiButton* button = nullptr;
+        const UiSlider* slider = nullptr;
+        const UiScrollbar* scrollbar = nullptr;
+        const ParticleSystem* particles = nullptr;
+        const UiText* text = nullptr;
+        bool masks = false;
     };
     // A label as it is laid out: its text (owned by the label or the ad copy), size, outline, and
     // the rect it is fitted to.
@@ -118,7 +136,14 @@ private:
         float textureW = 1, textureH = 1;
         bool ownTexture = false;  // a page is shared and freed with the pages
     };
+    static uint32_t newCacheId();
+    using ImageEntry = std::pair<const std::string, SpriteImage>;
+    // The loaded (or failed) picture of a path, loaded on the first ask; null for no path.
+    const ImageEntry* imageEntry(const std::string& assetPath);
     const SpriteImage* image(const std::string& assetPath);
+    // The same through the handle the path keeps of its entry, so a path drawn every frame is
+    // looked up once.
+    const SpriteImage* image(const AssetPath& asset);
     SpriteImage fromAtlas(const std::string& assetPath);
     // An atlas page's texture, loaded on the first ask; null when it cannot be read.
     SDL_Texture* atlasPage(size_t page);
@@ -139,6 +164,8 @@ private:
     void drawInksAhead(std::unordered_map<uint64_t, GlyphAtlas::Ink>& inks);
     // The textures the first frame of a scene draws from.
     void loadStartImages();
+    // What the scene draws through the camera this frame, by sorting order, into `items_`.
+    void collectWorld(const Scene& scene);
     void drawLine(const LineRenderer& line, const Camera& cam);
     void countDraw(SDL_Texture* tex);
     void drawSprite(SpriteRenderer& sr, const Camera& cam);
@@ -158,8 +185,11 @@ private:
         Vec2 pivot;
         float degrees;
     };
-    void drawInterface(SceneObject& object);
-    void drawElements(SceneObject& object, float ownDegrees);
+    // `parentRect` is the laid-out rect of the parent's element; null when the parent has none.
+    void drawInterface(const SceneObject& object, const Rect* parentRect);
+    static ElementParts partsOf(const SceneObject& object);
+    // `laidOut` in SDL pixels, before the turns of the elements above.
+    void drawElements(const SceneObject& object, const ElementParts& parts, const Rect& laidOut, float ownDegrees);
     // Where the turns of the elements above put a laid-out rect, and by how much it is turned.
     Rect placed(const Rect& laidOut, float ownDegrees, float& degrees) const;
     void pushClip(const Rect& r);
@@ -182,6 +212,9 @@ private:
     FontSet fonts_;
     bool fontsOk_ = false;
     std::unordered_map<std::string, SpriteImage> images_;  // null texture: failed, logged once
+    // Tells the entries of images_ kept in asset paths from those of an earlier cache or another
+    // renderer; a new number each time the cache is emptied.
+    uint32_t cacheId_ = newCacheId();
     std::shared_ptr<SpriteDecoder> decoder_ = std::make_shared<SpriteDecoder>();
     std::vector<SDL_Texture*> pages_;  // of the decoder's atlas, by number; null until loaded or when it failed
     std::vector<bool> pageTried_;

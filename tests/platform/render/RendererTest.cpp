@@ -231,6 +231,73 @@ TEST_F(RendererTest, SortingOrderThenCreationOrderDecidesWhatIsOnTop) {
     EXPECT_TRUE(near(atScreen(640, 360), {255, 255, 255}));
 }
 
+// The scene keeps what it draws in its own order; a sprite added later to an object made earlier
+// still sits where a walk of the objects meets it, under the sprites of later objects.
+TEST_F(RendererTest, ASpriteAddedToAnEarlierObjectDrawsInTheSceneOrderOfItsObject) {
+    auto* early = make("Early");
+    early->transform().setPosition({2, 1, 0});
+    sprite("Late", "white.png", {2, 1, 0}, {1, 1});
+    draw();
+    auto* added = early->add<plat::SpriteRenderer>();
+    added->sprite = {"red.png"};
+    draw();
+    EXPECT_TRUE(near(atScreen(640, 360), {255, 255, 255})) << "the later object stays on top";
+    added->sortingOrder = 1;
+    draw();
+    EXPECT_TRUE(near(atScreen(640, 360), {255, 0, 0})) << "until the order says otherwise";
+}
+
+// A sprite keeps the picture it was last drawn with, so its path is looked up once: what it keeps
+// must follow a path changed in place, a renderer that dropped its pictures and another renderer.
+TEST_F(RendererTest, ASpriteDrawsWhatItsPathNamesNowWhicheverRendererDrawsIt) {
+    writeSolidPng("grn.png", 0, 255, 0);
+    auto* sr = sprite("S", "red.png", {2, 1, 0}, {1, 1});
+    auto* img = element("Img", nullptr, {100, 100}, {300, 0})->gameObject()->add<plat::UiImage>();
+    img->sprite = {"red.png"};
+    draw();
+    ASSERT_TRUE(near(atScreen(640, 360), {255, 0, 0}));
+    sr->sprite.path.replace(0, 3, "grn");  // the same length, in the same storage
+    img->sprite.path = "white.png";
+    draw();
+    EXPECT_TRUE(near(atScreen(640, 360), {0, 255, 0})) << atScreen(640, 360);
+    EXPECT_TRUE(near(atScreen(940, 360), {255, 255, 255})) << atScreen(940, 360);
+
+    writeSolidPng("grn.png", 255, 0, 255);  // art changed on disk, as a renderer drops its pictures for
+    renderer_.clearCaches();
+    draw();
+    EXPECT_TRUE(near(atScreen(640, 360), {255, 0, 255})) << atScreen(640, 360);
+
+    writeSolidPng("grn.png", 255, 255, 0);
+    plat::Renderer other;
+    ASSERT_TRUE(other.init(sdl_));
+    other.draw(scene_);
+    SDL_RenderFlush(sdl_);
+    EXPECT_TRUE(near(atScreen(640, 360), {255, 255, 0})) << "another renderer has pictures of its own";
+    other.shutdown();
+    draw();
+    EXPECT_TRUE(near(atScreen(640, 360), {255, 0, 255})) << "and the first still has its own";
+}
+
+// The interface is walked only where elements are; an element below objects that hold none (a
+// label on a world object) is still found, wherever its holder moves, until the holder goes.
+TEST_F(RendererTest, AnElementBelowObjectsWithoutElementsDrawsUntilItsHolderGoes) {
+    auto* world = sprite("World", "white.png", {-3, -2, 0}, {1, 1})->gameObject();
+    auto* holder = make("Holder", world);
+    auto* label = element("Label", holder, {100, 100}, {-300, 0});
+    label->gameObject()->add<plat::UiImage>()->color = {1, 0, 0, 1};
+    draw();
+    EXPECT_TRUE(near(atScreen(340, 360), {255, 0, 0})) << atScreen(340, 360);
+    auto* other = make("Other");
+    holder->transform().setParent(other);
+    draw();
+    EXPECT_TRUE(near(atScreen(340, 360), {255, 0, 0})) << "moved to another root " << atScreen(340, 360);
+    scene_.destroy(holder);
+    scene_.processDestroys();
+    draw();
+    EXPECT_TRUE(near(atScreen(340, 360), kBg)) << atScreen(340, 360);
+    EXPECT_EQ(other->elementsBelow(), 0);
+}
+
 TEST_F(RendererTest, InterfaceDrawsParentsBeforeChildrenAndPressedButtonsShrinkAndDarken) {
     // The child is created before its parent, so only hierarchy order puts it on top.
     auto* child = element("Child", nullptr, {100, 100});
