@@ -24,6 +24,9 @@ Scene::Scene(std::string name, int buildIndex)
     fixedUpdaters_.reserve(64);
     pendingStarts_.reserve(256);
     pendingDestroys_.reserve(256);
+    destroyedSinceSweep_.reserve(256);
+    deadScripts_.reserve(256);
+    deadSlots_.reserve(256);
 }
 
 Scene::~Scene() { unloadAll(); }
@@ -226,6 +229,7 @@ void Scene::destroyNow(SceneObject* object) {
         o->destroyed_ = true;
         o->markDead();
         for (auto& c : o->components_) c->markDead();
+        destroyedSinceSweep_.push_back(o);
         objectsDirty_ = true;
     }
     // Unlinked from the survivors; lists of dying parents go with them. The memory is freed by
@@ -249,26 +253,67 @@ void Scene::eraseRoot(SceneObject* root) {
     if (it != roots_.rend()) roots_.erase(std::next(it).base());
 }
 
+namespace {
+
+// What died since the last sweep is looked for in the scene's lists by address: asking each listed
+// script and object whether it died would read every one of them from memory, every frame in which
+// anything dies. A frame's few deaths are looked for one by one, in tight walks over the lists; a
+// whole scene's (an unload) are sorted and searched for each entry.
+constexpr size_t kWalkedDeaths = 32;
+
+// Blanks every entry of `lists` that is among `dead`.
+void blankDead(std::vector<Script*>& dead, std::initializer_list<std::vector<Script*>*> lists) {
+    if (dead.size() <= kWalkedDeaths) {
+        for (Script* d : dead)
+            for (auto* list : lists) std::replace(list->begin(), list->end(), d, static_cast<Script*>(nullptr));
+        return;
+    }
+    std::sort(dead.begin(), dead.end());
+    for (auto* list : lists)
+        for (Script*& s : *list)
+            if (s && std::binary_search(dead.begin(), dead.end(), s)) s = nullptr;
+}
+
+// The places in `objects` of those among `dead`, in order.
+void slotsOf(std::vector<SceneObject*>& dead, const std::vector<std::unique_ptr<SceneObject>>& objects,
+             std::vector<size_t>& slots) {
+    slots.clear();
+    if (dead.size() <= kWalkedDeaths) {
+        for (SceneObject* d : dead) {
+            const auto it = std::find_if(objects.begin(), objects.end(), [d](const auto& o) { return o.get() == d; });
+            if (it != objects.end()) slots.push_back(static_cast<size_t>(it - objects.begin()));
+        }
+        std::sort(slots.begin(), slots.end());
+        slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
+        return;
+    }
+    std::sort(dead.begin(), dead.end());
+    for (size_t i = 0; i < objects.size(); ++i)
+        if (objects[i] && std::binary_search(dead.begin(), dead.end(), objects[i].get())) slots.push_back(i);
+}
+
+}  // namespace
+
 void Scene::sweepDestroyed() {
     if (!objectsDirty_ && !scriptsDirty_) return;
-    // By their object: a script may have marked itself dead and still sit on a live object.
+    // A script's object is the one that holds it; a script attached to a dying object by a destroy
+    // hook is among its scripts by now.
+    deadScripts_.clear();
+    for (const SceneObject* o : destroyedSinceSweep_)
+        deadScripts_.insert(deadScripts_.end(), o->scripts_.begin(), o->scripts_.end());
+    blankDead(deadScripts_, {&scripts_, &updaters_, &fixedUpdaters_});
     for (auto* list : {&scripts_, &updaters_, &fixedUpdaters_})
-        list->erase(std::remove_if(list->begin(), list->end(),
-                                   [](Script* s) { return !s || s->gameObject()->destroyed_; }),
-                    list->end());
+        list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
     drawn_.erase(std::remove_if(drawn_.begin(), drawn_.end(), [](Component* c) { return c->gameObject()->destroyed_; }),
                  drawn_.end());
-    size_t kept = 0;
-    for (auto& o : objects_) {
-        if (!o) continue;
-        if (o->destroyed_) {
-            o->sweepSlot_ = dead_.size();
-            dead_.push_back(std::move(o));
-        } else {
-            objects_[kept++] = std::move(o);
-        }
+    slotsOf(destroyedSinceSweep_, objects_, deadSlots_);
+    for (size_t slot : deadSlots_) {
+        objects_[slot]->sweepSlot_ = dead_.size();
+        dead_.push_back(std::move(objects_[slot]));
     }
-    objects_.resize(kept);
+    objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+    destroyedSinceSweep_.clear();
+    deadScripts_.clear();
     objectsDirty_ = scriptsDirty_ = false;
     // A spawned copy goes back to its pool when it died whole; an object that dies without its
     // copy's root leaves the copy, which is then freed when its root dies.

@@ -138,6 +138,9 @@ private:
     std::vector<std::unique_ptr<SceneObject>> dead_;  // the sweep's list, kept for its storage
     std::vector<SceneObject*> dying_;                 // a destroy's list, kept for its storage
     std::vector<SceneObject*> spawnBatch_;            // a reused copy's objects as they wake
+    std::vector<SceneObject*> destroyedSinceSweep_;   // what the next sweep frees or pools
+    std::vector<Script*> deadScripts_;                // their scripts, during the sweep
+    std::vector<size_t> deadSlots_;                   // their places in the list of objects
     bool scriptsDirty_ = false;
     bool objectsDirty_ = false;
     friend class SceneObject;
