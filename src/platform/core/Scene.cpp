@@ -46,7 +46,10 @@ SceneObject* Scene::createObject(const std::string& name, SceneObject* parent) {
 }
 
 void Scene::registerComponent(Component* component) {
-    if (auto* s = dynamic_cast<Script*>(component)) listScript(*s);
+    if (auto* s = dynamic_cast<Script*>(component)) {
+        listScript(*s);
+        if (s->stayHooks()) physics_->scriptJoined(*s->gameObject());
+    }
     const DrawKind kind = component->drawKind();
     if (isWorldKind(kind)) listDrawn(*component);
     else if (kind == DrawKind::Rect) component->gameObject()->addElementsBelow(1);

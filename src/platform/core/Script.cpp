@@ -5,13 +5,7 @@
 
 namespace plat {
 
-namespace {
-
-uint32_t scriptPopulation = 0;
-
-}  // namespace
-
-Script::Script() { ++scriptPopulation; }
+Script::Script() = default;
 
 Script& Script::operator=(const Script& other) {
     Component::operator=(other);
@@ -22,9 +16,7 @@ Script& Script::operator=(const Script& other) {
     return *this;
 }
 
-Script::~Script() { ++scriptPopulation; }
-
-uint32_t Script::populationVersion() { return scriptPopulation; }
+Script::~Script() = default;
 
 SequenceHandle Script::startSequence(Sequence sequence) {
     // A sequence started on an object that is switched off would never run; the owner decides.

@@ -59,8 +59,8 @@ public:
         const bool collision = !std::is_same_v<decltype(&T::onCollisionStay), void (Script::*)(const Collision&)>;
         return static_cast<uint8_t>((trigger ? kTriggerStay : 0) | (collision ? kCollisionStay : 0));
     }
-    // Set when the script is made from its type's table; a script made some other way keeps
-    // hearing every stay.
+    // Set when the script is made from its type's table, before it joins an object (the physics
+    // bridge reads it then); a script made some other way keeps hearing every stay.
     void listenForStays(uint8_t hooks) { stayHooks_ = hooks; }
 
     // Likewise for the hooks of every frame and every physics step: the scene skips, before it
@@ -74,8 +74,6 @@ public:
         return static_cast<uint8_t>((update ? kUpdate : 0) | (fixedUpdate ? kFixedUpdate : 0));
     }
     void listenForFrames(uint8_t hooks) { frameHooks_ = hooks; }
-    // Changes whenever a script is made or destroyed, so caches of who listens can tell they are stale.
-    static uint32_t populationVersion();
 
 protected:
     void onEnabledChanged(bool on) override;

@@ -75,7 +75,6 @@ Collider& Collider::operator=(const Collider& other) {
     bounciness = other.bounciness;
     ignored_ = other.ignored_;
     id_ = nextId_++;
-    stayListeners_ = {};
     // Room for the usual one shape: a pooled copy stocked while its scene loads is assigned here
     // first, so its body is later built in play without allocating.
     fixtures_.reserve(1);
@@ -100,18 +99,19 @@ uint8_t stayHooksOf(const SceneObject& o) {
 
 }  // namespace
 
-bool Collider::hasStayListener(uint8_t hook) const {
+static_assert(alignof(Collider) > Collider::kStayTagBits, "the stay tag lives in the low bits of a collider's address");
+
+uint8_t Collider::listeningHooks() const {
     const SceneObject& own = *gameObject();
     const SceneObject* hostObject = host_ ? host_->gameObject() : nullptr;
-    const size_t hostScripts = hostObject ? hostObject->scripts().size() : 0;
-    StayListeners& c = stayListeners_;
-    if (!c.known || c.population != Script::populationVersion() || c.host != host_ ||
-        c.ownScripts != own.scripts().size() || c.hostScripts != hostScripts) {
-        c.hooks = stayHooksOf(own);
-        if (hostObject && hostObject != &own) c.hooks |= stayHooksOf(*hostObject);
-        c = {true, Script::populationVersion(), host_, own.scripts().size(), hostScripts, c.hooks};
-    }
-    return (c.hooks & hook) != 0;
+    uint8_t hooks = stayHooksOf(own);
+    if (hostObject && hostObject != &own) hooks |= stayHooksOf(*hostObject);
+    return hooks;
+}
+
+void Collider::retagStays() {
+    stayTag_ = listeningHooks();
+    for (b2Fixture* f : fixtures_) f->GetUserData().pointer = reinterpret_cast<uintptr_t>(this) | stayTag_;
 }
 
 void Collider::addFixture(b2Body* body, const b2Shape& shape) {
@@ -123,7 +123,7 @@ void Collider::addFixture(b2Body* body, const b2Shape& shape) {
     def.restitution = bounciness;
     def.filter.categoryBits = static_cast<uint16_t>(1u << (gameObject()->layer & 15));
     def.filter.maskBits = scene()->physics().layerMask(gameObject()->layer);
-    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
+    def.userData.pointer = reinterpret_cast<uintptr_t>(this) | stayTag_;
     fixtures_.push_back(body->CreateFixture(&def));
 }
 

@@ -44,11 +44,12 @@ public:
     uint64_t id() const { return id_; }
     bool ignores(const Collider& other) const;
 
-    // Whether a script of this object, or of the object of the body it moves with, has the stay
-    // hook `hook` (Script::kTriggerStay or Script::kCollisionStay). Asked for every touching pair
-    // of every step, so the answer is kept until a script is made or destroyed, a script joins
-    // either object, or the collider moves to another body.
-    bool hasStayListener(uint8_t hook) const;
+    // Its shapes carry, beside the collider, the stay hooks (Script::kTriggerStay,
+    // Script::kCollisionStay) that some script of this object, or of the object of the body it moves
+    // with, has: the bridge reads them for every touching pair of every step without fetching the
+    // collider. They are worked out when the shapes are built and again when a script with a stay
+    // hook joins either object.
+    static constexpr uintptr_t kStayTagBits = 3;
 
     void onActivationChanged(bool active) override;
     void onEnabledChanged(bool on) override;
@@ -63,6 +64,7 @@ protected:
     // Adds this collider's shapes to `body`; `toBody` maps the collider's local points into the body.
     virtual void buildShapes(b2Body* body, Vec2 scale, Vec2 bodyLocalOffset, float bodyLocalAngle) = 0;
     void addFixture(b2Body* body, const b2Shape& shape);
+    void retagStays();
     std::vector<b2Fixture*> fixtures_;
     std::vector<uint64_t> ignored_;
     uint64_t id_ = nextId_++;
@@ -72,14 +74,8 @@ protected:
     RigidBody* host_ = nullptr;
 
 private:
-    struct StayListeners {
-        bool known = false;
-        uint32_t population = 0;
-        const RigidBody* host = nullptr;
-        size_t ownScripts = 0, hostScripts = 0;
-        uint8_t hooks = 0;
-    };
-    mutable StayListeners stayListeners_;
+    uint8_t listeningHooks() const;
+    uint8_t stayTag_ = 0;
 };
 
 class BoxCollider : public Collider {

@@ -30,7 +30,9 @@ constexpr int kPositionIterations = 3;
 constexpr float kMaxDriveDistance = 0.5f;  // metres per step: 25 m/s
 constexpr float kMaxDriveTurn = 0.5f;      // radians per step
 
-Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+Collider* colliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer & ~Collider::kStayTagBits); }
+
+uint8_t stayTagOf(b2Fixture* f) { return static_cast<uint8_t>(f->GetUserData().pointer & Collider::kStayTagBits); }
 
 b2Vec2 toB2(Vec2 v) { return {v.x, v.y}; }
 
@@ -265,6 +267,7 @@ void PhysicsWorld::buildCollider(Collider& c) {
     }
     c.hostBody_ = body;
     c.host_ = host;
+    c.retagStays();
     c.buildShapes(body, scale, offset, angle);
     if (host) applyMass(*host);
     shapesChanged();
@@ -372,6 +375,12 @@ void PhysicsWorld::detach(SceneObject& object) {
     }
     // What is left: colliders on a body above this object, or on a static body of their own.
     forEachOf<Collider>(object, [this](Collider& c) { releaseCollider(c); });
+}
+
+void PhysicsWorld::scriptJoined(SceneObject& object) {
+    forEachOf<Collider>(object, [](Collider& c) { c.retagStays(); });
+    if (auto* rb = object.getComponent<RigidBody>(); rb && rb->body_)
+        for (b2Fixture* f = rb->body_->GetFixtureList(); f; f = f->GetNext()) colliderOf(f)->retagStays();
 }
 
 void PhysicsWorld::syncBodiesFromTransforms() {
@@ -536,12 +545,10 @@ void PhysicsWorld::deliverStays() {
         if (!c->IsTouching() || !c->IsEnabled()) continue;
         b2Fixture* fa = c->GetFixtureA();
         b2Fixture* fb = c->GetFixtureB();
-        Collider* a = colliderOf(fa);
-        Collider* b = colliderOf(fb);
         const bool sensor = fa->IsSensor() || fb->IsSensor();
         const uint8_t hook = sensor ? Script::kTriggerStay : Script::kCollisionStay;
-        if (!a->hasStayListener(hook) && !b->hasStayListener(hook)) continue;
-        touching_.push_back({a, b, sensor});
+        if (!((stayTagOf(fa) | stayTagOf(fb)) & hook)) continue;
+        touching_.push_back({colliderOf(fa), colliderOf(fb), sensor});
     }
     for (const TouchingPair& pair : touching_) {
         Collider* a = pair.a;

@@ -55,6 +55,9 @@ public:
     // Joints enter after every body of a batch exists, so they can find their partners.
     void attachJoints(SceneObject& object);
     void detach(SceneObject& object);
+    // A script with a stay hook joined `object`: the shapes of its colliders, and those moving with
+    // its body, learn that their pairs now have a listener (see Collider::kStayTagBits).
+    void scriptJoined(SceneObject& object);
 
     // One fixed step: teleports what scripts moved, steps Box2D, writes bodies back to transforms,
     // then delivers the step's contact and trigger events.

@@ -88,23 +88,32 @@ TEST(TriggerStays, AScriptListensForTheHooksItsClassOrABaseOverrides) {
     EXPECT_EQ(Script::frameHooksOf<StepsAndFrames>(), Script::kFixedUpdate | Script::kUpdate);
 }
 
-TEST(TriggerStays, AListenerThatJoinsAnObjectLaterHearsTheNextStays) {
-    // The blade's object first has no script with a stay hook, so its pairs are passed over; once a
-    // listener is attached by a hook, the next step's stays reach it.
-    SceneHarness h(R"({"objects": [
-        {"name": "Wall", "components": [{"type": "BoxCollider", "size": [0.5, 4]}]},
-        {"name": "Blade", "components": [{"type": "RigidBody", "bodyType": "kinematic"},
-            {"type": "BoxCollider", "isTrigger": true, "size": [1, 0.2]}, {"type": "NoStays"}]}]})");
-    ASSERT_TRUE(h.loaded()) << h.error();
-    StayRecorder::stays.clear();
-    h.frames(5);
-    ASSERT_TRUE(StayRecorder::stays.empty());
-    auto* recorder = h.object("Blade")->add<StayRecorder>();
-    recorder->listenForStays(plat::Script::stayHooksOf<StayRecorder>());
-    h.scene().wake(*recorder);
-    h.frames(5);
-    ASSERT_FALSE(StayRecorder::stays.empty());
-    EXPECT_EQ(StayRecorder::stays.front(), "Blade stays in Wall");
+TEST(TriggerStays, AListenerThatJoinsLaterHearsTheNextStays) {
+    // The blade's pairs are first passed over, as no script with a stay hook is on its object or on
+    // the body it rides on; once a listener is attached by a hook to either, the next step's stays
+    // reach it.
+    struct Case {
+        const char* joins;
+        const char* heard;
+    };
+    for (const Case& c : {Case{"Holder/Blade", "Blade stays in Wall"}, Case{"Holder", "Holder stays in Wall"}}) {
+        SCOPED_TRACE(c.joins);
+        SceneHarness h(R"({"objects": [
+            {"name": "Wall", "components": [{"type": "BoxCollider", "size": [0.5, 4]}]},
+            {"name": "Holder", "components": [{"type": "RigidBody", "bodyType": "kinematic"}, {"type": "NoStays"}],
+             "children": [{"name": "Blade",
+                "components": [{"type": "BoxCollider", "isTrigger": true, "size": [1, 0.2]}, {"type": "NoStays"}]}]}]})");
+        ASSERT_TRUE(h.loaded()) << h.error();
+        StayRecorder::stays.clear();
+        h.frames(5);
+        ASSERT_TRUE(StayRecorder::stays.empty());
+        auto* recorder = h.object(c.joins)->add<StayRecorder>();
+        recorder->listenForStays(plat::Script::stayHooksOf<StayRecorder>());
+        h.scene().wake(*recorder);
+        h.frames(5);
+        ASSERT_FALSE(StayRecorder::stays.empty());
+        EXPECT_EQ(StayRecorder::stays.front(), c.heard);
+    }
 }
 
 }  // namespace
