@@ -258,28 +258,29 @@ void Scene::eraseRoot(SceneObject* root) {
 
 namespace {
 
-// What died since the last sweep is looked for in the scene's lists by address: asking each listed
-// script and object whether it died would read every one of them from memory, every frame in which
-// anything dies. A frame's few deaths are looked for one by one, in tight walks over the lists; a
-// whole scene's (an unload) are sorted and searched for each entry.
-constexpr size_t kWalkedDeaths = 32;
+// A frame's few deaths are looked for by address, in tight walks over the scene's lists: asking
+// every listed script and object whether it died would fetch each of them from memory, every frame
+// in which anything dies. Many deaths at once (a blast's fragments, an unload) would cost a walk
+// each, and there every entry is asked instead.
+constexpr size_t kWalkedDeaths = 16;
 
-// Blanks every entry of `lists` that is among `dead`.
-void blankDead(std::vector<Script*>& dead, std::initializer_list<std::vector<Script*>*> lists) {
+// Blanks every entry of `lists` that is among `dead`, the scripts of the objects that died.
+template <typename Died>
+void blankDead(const std::vector<Script*>& dead, std::initializer_list<std::vector<Script*>*> lists, Died died) {
     if (dead.size() <= kWalkedDeaths) {
         for (Script* d : dead)
             for (auto* list : lists) std::replace(list->begin(), list->end(), d, static_cast<Script*>(nullptr));
         return;
     }
-    std::sort(dead.begin(), dead.end());
     for (auto* list : lists)
         for (Script*& s : *list)
-            if (s && std::binary_search(dead.begin(), dead.end(), s)) s = nullptr;
+            if (s && died(*s->gameObject())) s = nullptr;
 }
 
 // The places in `objects` of those among `dead`, in order.
-void slotsOf(std::vector<SceneObject*>& dead, const std::vector<std::unique_ptr<SceneObject>>& objects,
-             std::vector<size_t>& slots) {
+template <typename Died>
+void slotsOf(const std::vector<SceneObject*>& dead, const std::vector<std::unique_ptr<SceneObject>>& objects,
+             std::vector<size_t>& slots, Died died) {
     slots.clear();
     if (dead.size() <= kWalkedDeaths) {
         for (SceneObject* d : dead) {
@@ -290,9 +291,8 @@ void slotsOf(std::vector<SceneObject*>& dead, const std::vector<std::unique_ptr<
         slots.erase(std::unique(slots.begin(), slots.end()), slots.end());
         return;
     }
-    std::sort(dead.begin(), dead.end());
     for (size_t i = 0; i < objects.size(); ++i)
-        if (objects[i] && std::binary_search(dead.begin(), dead.end(), objects[i].get())) slots.push_back(i);
+        if (objects[i] && died(*objects[i])) slots.push_back(i);
 }
 
 }  // namespace
@@ -304,12 +304,13 @@ void Scene::sweepDestroyed() {
     deadScripts_.clear();
     for (const SceneObject* o : destroyedSinceSweep_)
         deadScripts_.insert(deadScripts_.end(), o->scripts_.begin(), o->scripts_.end());
-    blankDead(deadScripts_, {&scripts_, &updaters_, &fixedUpdaters_});
+    const auto died = [](const SceneObject& o) { return o.destroyed_; };
+    blankDead(deadScripts_, {&scripts_, &updaters_, &fixedUpdaters_}, died);
     for (auto* list : {&scripts_, &updaters_, &fixedUpdaters_})
         list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
     drawn_.erase(std::remove_if(drawn_.begin(), drawn_.end(), [](Component* c) { return c->gameObject()->destroyed_; }),
                  drawn_.end());
-    slotsOf(destroyedSinceSweep_, objects_, deadSlots_);
+    slotsOf(destroyedSinceSweep_, objects_, deadSlots_, died);
     for (size_t slot : deadSlots_) {
         objects_[slot]->sweepSlot_ = dead_.size();
         dead_.push_back(std::move(objects_[slot]));
