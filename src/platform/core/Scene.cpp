@@ -26,6 +26,7 @@ Scene::Scene(std::string name, int buildIndex)
     pendingDestroys_.reserve(256);
     destroyedSinceSweep_.reserve(256);
     deadScripts_.reserve(256);
+    deadDrawn_.reserve(256);
     deadSlots_.reserve(256);
 }
 
@@ -264,17 +265,17 @@ namespace {
 // each, and there every entry is asked instead.
 constexpr size_t kWalkedDeaths = 16;
 
-// Blanks every entry of `lists` that is among `dead`, the scripts of the objects that died.
-template <typename Died>
-void blankDead(const std::vector<Script*>& dead, std::initializer_list<std::vector<Script*>*> lists, Died died) {
+// Blanks every entry of `lists` that is among `dead`, the components of the objects that died.
+template <typename T, typename Died>
+void blankDead(const std::vector<T*>& dead, std::initializer_list<std::vector<T*>*> lists, Died died) {
     if (dead.size() <= kWalkedDeaths) {
-        for (Script* d : dead)
-            for (auto* list : lists) std::replace(list->begin(), list->end(), d, static_cast<Script*>(nullptr));
+        for (T* d : dead)
+            for (auto* list : lists) std::replace(list->begin(), list->end(), d, static_cast<T*>(nullptr));
         return;
     }
     for (auto* list : lists)
-        for (Script*& s : *list)
-            if (s && died(*s->gameObject())) s = nullptr;
+        for (T*& c : *list)
+            if (c && died(*c->gameObject())) c = nullptr;
 }
 
 // The places in `objects` of those among `dead`, in order.
@@ -302,14 +303,18 @@ void Scene::sweepDestroyed() {
     // A script's object is the one that holds it; a script attached to a dying object by a destroy
     // hook is among its scripts by now.
     deadScripts_.clear();
-    for (const SceneObject* o : destroyedSinceSweep_)
+    deadDrawn_.clear();
+    for (const SceneObject* o : destroyedSinceSweep_) {
         deadScripts_.insert(deadScripts_.end(), o->scripts_.begin(), o->scripts_.end());
+        for (const auto& c : o->components_)
+            if (isWorldKind(c->drawKind())) deadDrawn_.push_back(c.get());
+    }
     const auto died = [](const SceneObject& o) { return o.destroyed_; };
     blankDead(deadScripts_, {&scripts_, &updaters_, &fixedUpdaters_}, died);
+    blankDead(deadDrawn_, {&drawn_}, died);
     for (auto* list : {&scripts_, &updaters_, &fixedUpdaters_})
         list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
-    drawn_.erase(std::remove_if(drawn_.begin(), drawn_.end(), [](Component* c) { return c->gameObject()->destroyed_; }),
-                 drawn_.end());
+    drawn_.erase(std::remove(drawn_.begin(), drawn_.end(), nullptr), drawn_.end());
     slotsOf(destroyedSinceSweep_, objects_, deadSlots_, died);
     for (size_t slot : deadSlots_) {
         objects_[slot]->sweepSlot_ = dead_.size();
@@ -318,6 +323,7 @@ void Scene::sweepDestroyed() {
     objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
     destroyedSinceSweep_.clear();
     deadScripts_.clear();
+    deadDrawn_.clear();
     objectsDirty_ = scriptsDirty_ = false;
     // A spawned copy goes back to its pool when it died whole; an object that dies without its
     // copy's root leaves the copy, which is then freed when its root dies.

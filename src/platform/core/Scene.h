@@ -140,6 +140,7 @@ private:
     std::vector<SceneObject*> spawnBatch_;            // a reused copy's objects as they wake
     std::vector<SceneObject*> destroyedSinceSweep_;   // what the next sweep frees or pools
     std::vector<Script*> deadScripts_;                // their scripts, during the sweep
+    std::vector<Component*> deadDrawn_;               // their parts drawn in the world, during the sweep
     std::vector<size_t> deadSlots_;                   // their places in the list of objects
     bool scriptsDirty_ = false;
     bool objectsDirty_ = false;
