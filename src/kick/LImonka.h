@@ -34,8 +34,16 @@ private:
     plat::Sequence startExplosion();
     plat::SequenceHandle fuse_;
     void Explosion();
-    static bool isFragment(const plat::SceneObject& o);
-    void throwFragment(plat::Vec3 at);
+    // What a burst does to the fragments: how many of those alive before it it retires (oldest
+    // first) and how many of its own outlive it.
+    struct Burst {
+        size_t live;
+        size_t retiredOld = 0;
+        size_t thrown = 0;
+        void throwOne();
+    };
+    static bool isFragment(const plat::SceneObject& o, size_t retired);
+    void settle(const Burst& burst, plat::Vec3 at);
     bool isExpl = false;
     // As a bomb's: the blast's colliders, in room made when the grenade is built.
     static constexpr size_t kUsualCatch = 256;
