@@ -37,8 +37,11 @@
 
 namespace {
 
-// Every 2 s of play: a copy of a piled-up world costs Box2D seconds to pair up from nothing.
-constexpr int kBareEvery = 100;
+// About every 2 s of play: a copy of a piled-up world costs Box2D seconds to pair up from nothing.
+// The throws go round the weapon kinds (ten in the arena), and a frame's cost depends on where it
+// falls in that round (a grenade thrown two seconds before bursts in it, or not): a stride that
+// shares no factor with the round's length samples every place in it alike.
+constexpr int kBareEvery = 101;
 
 double percentileMs(std::vector<double> seconds, double fraction) {
     if (seconds.empty()) return 0;
