@@ -663,7 +663,8 @@ void Renderer::drawText(const Rect& r, const std::string& text, int px, bool bol
     if (size.x <= 2 * outline || size.y <= 2 * outline) return;
     SDL_Color fill = toSdl(fillColor);
     if (fill.a == 0) return;
-    // The outline fades with the letters: a fading label fades whole.
+    // The outline fades with the letters, and is not drawn under them (GlyphAtlas::ring): a fading
+    // label fades whole.
     SDL_Color rim = toSdl(outlineColor);
     rim.a = fill.a;
     if (!collectGlyphs(px, bold, outline)) {

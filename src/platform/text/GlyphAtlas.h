@@ -3,7 +3,9 @@
 // coverage as alpha: a label is then a row of quads tinted by their vertex colour, so text that
 // changes every frame (a counter, a "+N") costs no rasterising and no new texture. The first page
 // can be a free band of another texture (the interface's sprite page), so labels join the draw
-// call of the buttons and panels under them; more pages are textures of their own.
+// call of the buttons and panels under them; more pages are textures of their own. An outlined
+// glyph's outline is kept without the pixels its letter covers whole, so a label fading out does
+// not show its outline through its letters.
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -90,6 +92,8 @@ private:
     bool newPage();
     static void resetPage(Page& page);
     Glyph place(const Ink& ink);
+    const Ink& letter(FontSet& fonts, FontSet::Face face, int px, bool bold, char32_t cp, Ink& scratch);
+    static Ink ring(Ink band, const Ink& fill, int outline);
 
     SDL_Renderer* sdl_ = nullptr;
     int pageSize_ = kPageSize, maxPages_ = kMaxPages;

@@ -563,6 +563,48 @@ TEST_F(RendererTest, TextFromTheGlyphPagesLooksAsTheFontDrawsTheLine) {
     }
 }
 
+// A fading label fades as one picture: half faded, where its letters are drawn solid they show
+// their colour half over the background, not darkened by the outline round them.
+TEST_F(RendererTest, AHalfFadedOutlinedLabelShowsTheBackgroundThroughItsLettersNotItsOutline) {
+    struct Line {
+        std::string text;
+        int px;
+        bool bold;
+        int outline;
+    };
+    const Line lines[] = {{"+25", 38, true, 4}, {"Wave 7/10", 20, false, 1}, {"Привет", 24, true, 2}};
+    constexpr Rgb kFill{255, 255, 0};
+    const Rgb halfOver{(kFill.r + kBg.r + 1) / 2, (kFill.g + kBg.g + 1) / 2, (kFill.b + kBg.b + 1) / 2};
+    auto* rt = element("Label", nullptr, {1200, 120});
+    auto* label = rt->gameObject()->add<plat::UiText>();
+    label->fitToRect = false;
+    for (const Line& l : lines) {
+        SCOPED_TRACE(l.text);
+        label->text = l.text;
+        label->fontSize = l.px;
+        label->bold = l.bold;
+        label->outline = l.outline;
+        label->color = {1, 1, 0, 1};
+        label->outlineColor = {0, 0, 0, 1};
+        draw();
+        std::vector<bool> solid;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x) solid.push_back(near(at(x, y), kFill, 0));
+        label->color.a = label->outlineColor.a = 0.5f;
+        draw();
+        int letters = 0, dark = 0;
+        Rgb worst = halfOver;
+        for (int y = 0; y < 720; ++y)
+            for (int x = 0; x < 1280; ++x)
+                if (solid[static_cast<size_t>(y * 1280 + x)]) {
+                    ++letters;
+                    if (!near(at(x, y), halfOver)) ++dark, worst = at(x, y);
+                }
+        EXPECT_GT(letters, 0);
+        EXPECT_EQ(dark, 0) << "of " << letters << " solid letter pixels, such as " << worst << " for " << halfOver;
+    }
+}
+
 // A counter that changes every frame draws from glyphs already on the page, and a label over a
 // sprite of the interface's atlas page goes out in the sprite's draw call.
 TEST_F(RendererTest, ACountingLabelReusesItsGlyphsAndJoinsTheCallOfTheSpriteUnderIt) {
