@@ -59,8 +59,10 @@ void Animator::show(size_t frame) {
     if (stateIndex_ >= stateFrames.size() || frame >= stateFrames[stateIndex_].size()) return;
     auto* sr = gameObject() ? gameObject()->getComponent<SpriteRenderer>() : nullptr;
     if (!sr) return;
-    sr->sprite = stateFrames[stateIndex_][frame];
-    if (frameSize.x > 0 && frameSize.y > 0) sr->size = frameSize;
+    // Only a new frame is copied: the sprite's path keeps the renderer's handle on its picture, and
+    // a copy every frame would throw it away and look the picture up again.
+    const AssetPath& shown = stateFrames[stateIndex_][frame];
+    if (sr->sprite.path != shown.path) sr->sprite = shown;
     if (frameSize.x > 0 && frameSize.y > 0) sr->size = frameSize;
     if (!sr->enabled()) sr->setEnabled(true);
 }
