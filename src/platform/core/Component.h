@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/DrawKind.h"
+#include "platform/core/PhysicsKind.h"
 #include "platform/core/Ref.h"
 
 namespace plat {
@@ -34,6 +35,7 @@ public:
     // True when the component is enabled and its object is active in the hierarchy.
     bool isActiveAndEnabled() const;
     DrawKind drawKind() const { return drawKind_; }
+    PhysicsKind physicsKind() const { return physicsKind_; }
 
     // Engine hooks for built-in components; scripts use the richer hooks of Script.
     virtual void onAttach() {}
@@ -43,6 +45,7 @@ public:
 protected:
     // For the drawn classes' constructors; a class keeps its kind for life, through pooled resets.
     void setDrawKind(DrawKind kind) { drawKind_ = kind; }
+    void setPhysicsKind(PhysicsKind kind) { physicsKind_ = kind; }
 
 private:
     friend class SceneObject;
@@ -51,6 +54,7 @@ private:
     SceneObject* object_ = nullptr;
     bool enabled_ = true;
     DrawKind drawKind_ = DrawKind::None;
+    PhysicsKind physicsKind_ = PhysicsKind::None;
     std::string typeName_;
 };
 

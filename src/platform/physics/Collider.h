@@ -53,7 +53,8 @@ public:
 
     void onActivationChanged(bool active) override;
     void onEnabledChanged(bool on) override;
-    Collider() = default;
+    static constexpr PhysicsKind kPhysicsKind = PhysicsKind::Collider;
+    Collider() { setPhysicsKind(kPhysicsKind); }
     // Settings only, onto a collider out of the world (a pooled copy reset from its template's
     // pattern): it gets an id of its own, so nothing of an earlier life ignores or touches it.
     Collider& operator=(const Collider& other);

@@ -28,6 +28,8 @@ public:
 
     void onActivationChanged(bool active) override;
     void onEnabledChanged(bool on) override;
+    static constexpr PhysicsKind kPhysicsKind = PhysicsKind::Grab;
+    GrabJoint() { setPhysicsKind(kPhysicsKind); }
     ~GrabJoint() override;
 
 private:

@@ -25,6 +25,8 @@ public:
 
     void onActivationChanged(bool active) override;
     void onEnabledChanged(bool on) override;
+    static constexpr PhysicsKind kPhysicsKind = PhysicsKind::Hinge;
+    HingeJoint() { setPhysicsKind(kPhysicsKind); }
     ~HingeJoint() override;
 
 private:

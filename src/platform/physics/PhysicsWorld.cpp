@@ -99,6 +99,28 @@ void sendCollision(Collider& self, const Collision& c, int kind) {
     if (host && host->gameObject() != own) deliver(host->gameObject());
 }
 
+// The physics components of an object, by index and without a list of their own: a spawn and a
+// destroy each walk them several times, and a list per walk would be a heap allocation each.
+template <typename T, typename Fn>
+void forEachOf(SceneObject& object, Fn&& fn) {
+    for (size_t i = 0; i < object.components().size(); ++i)
+        if (Component* c = object.components()[i].get(); c->physicsKind() == T::kPhysicsKind) fn(static_cast<T&>(*c));
+}
+
+// The object's first rigid body, as getComponent finds it.
+RigidBody* bodyOf(const SceneObject& object) {
+    for (const auto& c : object.components())
+        if (c->physicsKind() == RigidBody::kPhysicsKind) return static_cast<RigidBody*>(c.get());
+    return nullptr;
+}
+
+// The nearest rigid body of the object or of an ancestor, as getComponentInParent finds it.
+RigidBody* bodyAbove(const SceneObject& object) {
+    for (const SceneObject* o = &object; o; o = o->transform().parent())
+        if (RigidBody* rb = bodyOf(*o)) return rb;
+    return nullptr;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Event {
@@ -236,6 +258,7 @@ b2Body* PhysicsWorld::createBody(RigidBody& rb) {
     rb.body_ = body;
     rb.syncedVersion_ = t.version();
     rb.driven_ = false;
+    rb.bodySlot_ = bodies_.size();
     bodies_.push_back(&rb);
     // Box2D gives a body without shapes no mass, which makes it immovable; a dynamic body has its
     // mass whether or not colliders come (a ragdoll part that is only a picture still swings).
@@ -247,7 +270,7 @@ b2Body* PhysicsWorld::createBody(RigidBody& rb) {
 void PhysicsWorld::buildCollider(Collider& c) {
     releaseCollider(c);
     if (!c.isActiveAndEnabled()) return;
-    RigidBody* host = c.gameObject()->getComponentInParent<RigidBody>();
+    RigidBody* host = bodyAbove(*c.gameObject());
     b2Body* body = host ? host->body() : nullptr;
     Transform& t = c.transform();
     Vec2 offset{}, scale{t.lossyScale().x, t.lossyScale().y};
@@ -337,16 +360,8 @@ b2Body* PhysicsWorld::groundBody() {
     return ground_;
 }
 
-// The physics components of an object, by index and without a list of their own: a spawn and a
-// destroy each walk them several times, and a list per walk would be a heap allocation each.
-template <typename T, typename Fn>
-void forEachOf(SceneObject& object, Fn&& fn) {
-    for (size_t i = 0; i < object.components().size(); ++i)
-        if (auto* c = dynamic_cast<T*>(object.components()[i].get())) fn(*c);
-}
-
 void PhysicsWorld::attach(SceneObject& object) {
-    if (auto* rb = object.getComponent<RigidBody>(); rb && !rb->body()) createBody(*rb);
+    if (RigidBody* rb = bodyOf(object); rb && !rb->body()) createBody(*rb);
     forEachOf<Collider>(object, [this](Collider& c) { buildCollider(c); });
 }
 
@@ -359,7 +374,7 @@ void PhysicsWorld::detach(SceneObject& object) {
     forEachOf<HingeJoint>(object, [](HingeJoint& j) { j.release(); });
     forEachOf<SpringJoint>(object, [](SpringJoint& j) { j.release(); });
     forEachOf<GrabJoint>(object, [](GrabJoint& j) { j.release(); });
-    if (auto* rb = object.getComponent<RigidBody>(); rb && rb->body_) {
+    if (RigidBody* rb = bodyOf(object); rb && rb->body_) {
         // Its own colliders and those of descendants that rode on this body go with it, in the one
         // call: shape by shape, Box2D would work the body's mass out again after each.
         for (b2Fixture* f = rb->body_->GetFixtureList(); f; f = f->GetNext()) {
@@ -371,7 +386,10 @@ void PhysicsWorld::detach(SceneObject& object) {
         world_->DestroyBody(rb->body_);
         shapesChanged();
         rb->body_ = nullptr;
-        bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), rb), bodies_.end());
+        // Left as a gap, closed before the bodies are next walked: a blast's hundreds of deaths
+        // would each move the whole list up by one.
+        bodies_[rb->bodySlot_] = nullptr;
+        bodiesHaveGaps_ = true;
     }
     // What is left: colliders on a body above this object, or on a static body of their own.
     forEachOf<Collider>(object, [this](Collider& c) { releaseCollider(c); });
@@ -379,11 +397,19 @@ void PhysicsWorld::detach(SceneObject& object) {
 
 void PhysicsWorld::scriptJoined(SceneObject& object) {
     forEachOf<Collider>(object, [](Collider& c) { c.retagStays(); });
-    if (auto* rb = object.getComponent<RigidBody>(); rb && rb->body_)
+    if (RigidBody* rb = bodyOf(object); rb && rb->body_)
         for (b2Fixture* f = rb->body_->GetFixtureList(); f; f = f->GetNext()) colliderOf(f)->retagStays();
 }
 
+void PhysicsWorld::closeBodyGaps() {
+    if (!bodiesHaveGaps_) return;
+    bodiesHaveGaps_ = false;
+    bodies_.erase(std::remove(bodies_.begin(), bodies_.end(), nullptr), bodies_.end());
+    for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->bodySlot_ = i;
+}
+
 void PhysicsWorld::syncBodiesFromTransforms() {
+    closeBodyGaps();
     for (RigidBody* rb : bodies_) {
         // Most bodies need nothing: that is told from the rigid body and its transform alone,
         // before the Box2D body (one more cache miss per body) is looked at.
@@ -468,6 +494,7 @@ bool PhysicsWorld::hasSolidShape(const b2Body& body) {
 }
 
 void PhysicsWorld::syncTransformsFromBodies() {
+    closeBodyGaps();
     for (RigidBody* rb : bodies_) {
         b2Body* body = rb->body_;
         if (!body->IsEnabled() || body->GetType() == b2_staticBody) continue;

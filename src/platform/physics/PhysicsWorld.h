@@ -126,6 +126,8 @@ private:
     // false, with a log line for a joint tied to its own body, when it cannot be built yet.
     bool jointBodies(const Component& joint, const RigidBody* connected, const char* kind, b2Body*& own, b2Body*& other);
     static void forgetGrab(GrabJoint& joint);
+    // Takes the gaps that destroyed bodies left out of `bodies_`, keeping the order of the rest.
+    void closeBodyGaps();
     void syncBodiesFromTransforms();
     static void teleport(b2Body& body, Vec2 p, float angle, bool moved);
     // Gives a kinematic body the velocity that reaches the pose in one step (a teleport when too
@@ -147,7 +149,8 @@ private:
     // heap allocation once the vectors have grown to the size of play.
     std::vector<std::pair<ColliderPair, int>> touchingFixtures_;  // Box2D contacts touching now, per pair
     std::vector<ColliderPair> touchingPairs_;                     // pairs whose "began" scripts have heard
-    std::vector<RigidBody*> bodies_;
+    std::vector<RigidBody*> bodies_;  // in the order they were made; null where one was destroyed
+    bool bodiesHaveGaps_ = false;
     std::vector<Collider*> staticColliders_;
     b2Body* ground_ = nullptr;
     std::array<uint16_t, 16> layerMasks_;

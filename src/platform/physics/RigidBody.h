@@ -47,6 +47,8 @@ public:
 
     void onActivationChanged(bool active) override;
     void onEnabledChanged(bool on) override;
+    static constexpr PhysicsKind kPhysicsKind = PhysicsKind::Body;
+    RigidBody() { setPhysicsKind(kPhysicsKind); }
     ~RigidBody() override;
 
 private:
@@ -56,6 +58,7 @@ private:
     void placeAtTransform();
     void setBodyEnabled(bool on);
     b2Body* body_ = nullptr;
+    size_t bodySlot_ = 0;  // its place in the world's list of bodies while it has one
     unsigned syncedVersion_ = ~0u;
     // The body's pose that the transform stands for, as of the last step; NaN until the first.
     Vec2 syncedPose_{std::numeric_limits<float>::quiet_NaN(), 0};

@@ -27,6 +27,8 @@ public:
 
     void onActivationChanged(bool active) override;
     void onEnabledChanged(bool on) override;
+    static constexpr PhysicsKind kPhysicsKind = PhysicsKind::Spring;
+    SpringJoint() { setPhysicsKind(kPhysicsKind); }
     ~SpringJoint() override;
 
     static constexpr uintptr_t kUserDataTag = 1;

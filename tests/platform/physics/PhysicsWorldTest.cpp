@@ -2,12 +2,16 @@
 // meet walls; queries find what is there; joints switch off and on.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/physics/Collider.h"
 #include "platform/physics/HingeJoint.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Script.h"
 #include "platform/core/TypeRegistry.h"
 #include "support/SceneHarness.h"
@@ -94,6 +98,43 @@ TEST(PhysicsWorld, AKinematicBodyMovedByItsScriptEndsWhereItWasPutAndHoldsStill)
     EXPECT_EQ(blade->transform().position().x, 8.3f) << "left alone, it stays";
     EXPECT_NEAR(body->position().x, 8.3f, 1e-4f);
     EXPECT_EQ(body->velocity().length(), 0);
+}
+
+// Bodies die in the middle of the world's list, some in the frame of another's death and some a step
+// later, while a pooled copy dies and comes back: every survivor's body still goes where its
+// transform is put.
+TEST(PhysicsWorld, BodiesLeftAfterDeathsAmongThemStillFollowTheirTransforms) {
+    std::string json = R"({"objects": [)";
+    for (int i = 0; i < 6; ++i)
+        json += std::string(i ? "," : "") + R"({"name": "B)" + std::to_string(i) + R"(", "position": [)" +
+                std::to_string(i * 2) + R"(, 0], "components": [{"type": "RigidBody", "gravityScale": 0},
+                {"type": "CircleCollider", "radius": 0.2}]})";
+    json += "]}";
+    SceneHarness h(json);
+    ASSERT_TRUE(h.loaded()) << h.error();
+    const plat::Template shot{std::make_shared<const nlohmann::json>(nlohmann::json::parse(
+                                  R"({"name": "Shot", "components": [{"type": "RigidBody", "gravityScale": 0},
+                                      {"type": "CircleCollider", "radius": 0.2}]})")),
+                              "test shot"};
+    plat::SceneObject* copy = h.scene().spawn(shot, {20, 0, 0}, 0);
+    h.frame();
+    h.scene().destroy(h.object("B1"));
+    h.scene().destroy(h.object("B4"));
+    h.scene().destroy(copy);
+    h.frame();
+    h.scene().destroy(h.object("B2"));
+    ASSERT_EQ(h.scene().spawn(shot, {24, 0, 0}, 0), copy) << "the copy did not come back from its pool";
+    h.frame();
+    h.scene().destroy(h.object("B5"));
+    h.frame();
+    std::vector<plat::SceneObject*> survivors{h.object("B0"), h.object("B3"), copy};
+    for (plat::SceneObject* o : survivors) o->transform().setPosition({o->transform().position().x, 5, 0});
+    h.frame();
+    for (plat::SceneObject* o : survivors) {
+        const auto* body = o->getComponent<plat::RigidBody>();
+        EXPECT_NEAR(body->position().y, 5, 1e-4f) << o->name;
+        EXPECT_NEAR(body->position().x, o->transform().position().x, 1e-4f) << o->name;
+    }
 }
 
 // A kinematic body riding on a fast, spinning body (a weapon stuck in a flung ragdoll) keeps its
