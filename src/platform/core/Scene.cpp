@@ -47,7 +47,12 @@ SceneObject* Scene::createObject(const std::string& name, SceneObject* parent) {
 }
 
 void Scene::registerComponent(Component* component) {
-    if (auto* s = dynamic_cast<Script*>(component)) {
+    // Its object already lists it among its scripts when it is one: asking the object's few scripts
+    // costs less than a dynamic_cast that fails on every other component of every spawn.
+    const auto& scripts = component->gameObject()->scripts();
+    const auto script = std::find_if(scripts.begin(), scripts.end(), [component](const Script* s) { return s == component; });
+    if (script != scripts.end()) {
+        Script* s = *script;
         listScript(*s);
         if (s->stayHooks()) physics_->scriptJoined(*s->gameObject());
     }
@@ -96,8 +101,8 @@ void Scene::activateNewObjects(const std::vector<SceneObject*>& created) {
     for (SceneObject* o : created) physics_->attachJoints(*o);
     for (SceneObject* o : created) {
         if (!o->isAlive() || !o->activeInHierarchy()) continue;
-        for (size_t i = 0; i < o->components_.size(); ++i)
-            if (auto* s = dynamic_cast<Script*>(o->components_[i].get())) wake(*s);
+        // By index: a hook may attach more scripts to this object, and those wake too.
+        for (size_t i = 0; i < o->scripts_.size(); ++i) wake(*o->scripts_[i]);
     }
 }
 
