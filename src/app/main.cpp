@@ -1,7 +1,6 @@
 // Ragroom: the program. Reads the command line, opens the window (or runs headless), and drives the
 // engine's frames until the player quits or the asked-for number of frames has run.
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <CLI/CLI.hpp>
 #include <chrono>
@@ -206,11 +205,6 @@ const CLI::Validator kNotADirectory(
     },
     "FILE");
 
-void quitSdl() {
-    TTF_Quit();
-    SDL_Quit();
-}
-
 // The longest frame the engine plays in full: it runs at most this many physics steps per frame,
 // and game time beyond them would pass with the world standing still.
 constexpr double kLongestFrame = plat::Engine::kMaxPhysicsStepsPerFrame * static_cast<double>(plat::Time::kFixedStep);
@@ -302,7 +296,6 @@ int main(int argc, char** argv) {
         plat::SaveStore::shared().close();
         return 1;
     }
-    TTF_Init();
     reached("start sdl");
     saveOpening.join();
     reached("start save");
@@ -312,7 +305,7 @@ int main(int argc, char** argv) {
                                     " is in use by another copy of Ragroom. Close that one first, then start again.";
         std::fprintf(stderr, "%s\n", message.c_str());
         if (!opt.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Ragroom", message.c_str(), nullptr);
-        quitSdl();
+        SDL_Quit();
         return 3;
     }
     plat::Random::seed(opt.seed);
@@ -328,7 +321,7 @@ int main(int argc, char** argv) {
     if (!engine.init(error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         plat::SaveStore::shared().close();
-        quitSdl();
+        SDL_Quit();
         return 2;
     }
     // The first scene's file is parsed, and the images its first frame shows are decoded, while
@@ -417,7 +410,6 @@ int main(int argc, char** argv) {
     SDL_DestroyRenderer(sdlRenderer);
     if (canvas) SDL_FreeSurface(canvas);
     if (window) SDL_DestroyWindow(window);
-    TTF_Quit();
     // Not SDL_Quit: that closes the audio device, waiting out its drain (Audio::close); everything
     // that must survive is saved by now, and the device ends with the process.
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

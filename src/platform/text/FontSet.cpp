@@ -57,9 +57,9 @@ char32_t decodeUtf8(std::string_view s, size_t& i) {
 
 FontSet::~FontSet() {
     for (auto& [key, f] : fonts_)
-        if (f) TTF_CloseFont(f);
+        if (f) ttf_->closeFont(f);
     fonts_.clear();
-    if (ttfInitedHere_) TTF_Quit();
+    if (ttf_) ttf_->quit();
 }
 
 bool FontSet::mapFile(Data& into, const std::string& path) {
@@ -72,12 +72,17 @@ bool FontSet::init() {
     if (ready()) return true;
     // A reference of our own (SDL_ttf counts them): the program may quit SDL_ttf before this
     // object closes its fonts.
-    if (!ttfInitedHere_) {
-        if (TTF_Init() != 0) {
-            Log::errorf("fonts: SDL_ttf does not start: {}", TTF_GetError());
+    if (!ttf_) {
+        const TtfLibrary* ttf = TtfLibrary::get();
+        if (!ttf) {
+            Log::errorf("fonts: SDL_ttf is missing: {}; text will not be drawn", SDL_GetError());
             return false;
         }
-        ttfInitedHere_ = true;
+        if (ttf->init() != 0) {
+            Log::errorf("fonts: SDL_ttf does not start: {}", SDL_GetError());
+            return false;
+        }
+        ttf_ = ttf;
     }
 
     constexpr size_t nLatin = sizeof kLatinProbe / sizeof kLatinProbe[0];
@@ -115,14 +120,14 @@ bool FontSet::choose(Data& into, const char* usualPath, const char* fontconfigPa
     auto tryFile = [&](const std::string& path) {
         Data d;
         if (!mapFile(d, path)) return false;
-        TTF_Font* f = TTF_OpenFontRW(SDL_RWFromConstMem(d.file.data(), static_cast<int>(d.file.size())), 1, 16);
+        TTF_Font* f = ttf_->openFontRw(SDL_RWFromConstMem(d.file.data(), static_cast<int>(d.file.size())), 1, 16);
         if (!f) return false;
-        bool ok = std::all_of(probe, probe + n, [&](char32_t cp) { return TTF_GlyphIsProvided32(f, cp) != 0; });
+        bool ok = std::all_of(probe, probe + n, [&](char32_t cp) { return ttf_->glyphIsProvided(f, cp) != 0; });
         if (ok && wantBold) {
-            const char* style = TTF_FontFaceStyleName(f);
+            const char* style = ttf_->faceStyleName(f);
             ok = style && std::strstr(style, "Bold");
         }
-        TTF_CloseFont(f);
+        ttf_->closeFont(f);
         if (ok) into = std::move(d);
         return ok;
     };
@@ -152,10 +157,10 @@ TTF_Font* FontSet::font(Face face, int px, bool bold, int outline) {
     }
     TTF_Font* f = nullptr;
     if (!data->file.empty()) {
-        f = TTF_OpenFontRW(SDL_RWFromConstMem(data->file.data(), static_cast<int>(data->file.size())), 1, px);
+        f = ttf_->openFontRw(SDL_RWFromConstMem(data->file.data(), static_cast<int>(data->file.size())), 1, px);
         if (f) {
-            if (embolden) TTF_SetFontStyle(f, TTF_STYLE_BOLD);
-            if (outline > 0) TTF_SetFontOutline(f, outline);
+            if (embolden) ttf_->setFontStyle(f, TTF_STYLE_BOLD);
+            if (outline > 0) ttf_->setFontOutline(f, outline);
         }
     }
     fonts_[key] = f;  // a failure is remembered too, so it is not retried every frame
@@ -165,7 +170,7 @@ TTF_Font* FontSet::font(Face face, int px, bool bold, int outline) {
 bool FontSet::provides(Face face, bool bold, char32_t cp) {
     // Glyph coverage does not depend on size; one small instance answers for all.
     TTF_Font* f = font(face, 16, bold && face == Face::Latin, 0);
-    return f && TTF_GlyphIsProvided32(f, cp);
+    return f && ttf_->glyphIsProvided(f, cp);
 }
 
 FontSet::Face FontSet::faceFor(char32_t cp, bool bold) {
@@ -185,7 +190,7 @@ const FontSet::Metrics& FontSet::metrics(Face face, TTF_Font* f, int px, bool bo
     if (bold && (face == Face::Cjk || syntheticLatinBold_)) f = font(face, px, false, 0);
     Metrics m;
     int miny = 0, maxy = 0;
-    if (!f || TTF_GlyphMetrics32(f, cp, &m.minx, &m.maxx, &miny, &maxy, &m.advance) != 0) m = {};
+    if (!f || ttf_->glyphMetrics(f, cp, &m.minx, &m.maxx, &miny, &maxy, &m.advance) != 0) m = {};
     return metrics_.emplace(key, m).first->second;
 }
 
@@ -200,7 +205,7 @@ SDL_Point FontSet::layout(std::string_view utf8, int px, bool bold, int outline,
     px = std::clamp(px, 1, 4096);
     TTF_Font* latin = font(Face::Latin, px, bold, 0);
     if (!latin) return {0, 0};
-    const int skip = TTF_FontLineSkip(latin);
+    const int skip = ttf_->lineSkip(latin);
     int width = 0, y = 0;
     for (size_t i = 0;;) {
         const size_t first = out.size();
@@ -217,14 +222,14 @@ SDL_Point FontSet::layout(std::string_view utf8, int px, bool bold, int outline,
             const Metrics& m = metrics(face, f, px, bold, cp);
             inkLeft = std::min(inkLeft, pen + m.minx);
             inkRight = std::max(inkRight, pen + m.maxx);
-            out.push_back({face, cp, pen, -TTF_FontAscent(f)});
+            out.push_back({face, cp, pen, -ttf_->ascent(f)});
             pen += m.advance;
         }
         TTF_Font* cjkFont = cjk ? font(Face::Cjk, px, bold, 0) : nullptr;
-        if (latinUsed || !cjkFont) ascent = TTF_FontAscent(latin);
-        if (cjkFont) ascent = std::max(ascent, TTF_FontAscent(cjkFont));
-        if (latinUsed || !cjkFont) height = ascent - TTF_FontAscent(latin) + TTF_FontHeight(latin);
-        if (cjkFont) height = std::max(height, ascent - TTF_FontAscent(cjkFont) + TTF_FontHeight(cjkFont));
+        if (latinUsed || !cjkFont) ascent = ttf_->ascent(latin);
+        if (cjkFont) ascent = std::max(ascent, ttf_->ascent(cjkFont));
+        if (latinUsed || !cjkFont) height = ascent - ttf_->ascent(latin) + ttf_->height(latin);
+        if (cjkFont) height = std::max(height, ascent - ttf_->ascent(cjkFont) + ttf_->height(cjkFont));
         for (size_t g = first; g < out.size(); ++g) {
             out[g].x -= inkLeft;
             out[g].top += y + ascent;

@@ -12,6 +12,7 @@
 #include <SDL_ttf.h>
 
 #include "platform/text/MappedFile.h"
+#include "platform/text/TtfLibrary.h"
 #include "platform/ui/UiText.h"
 
 namespace plat {
@@ -78,7 +79,7 @@ private:
     Data latinData_, latinBoldData_, cjkData_;
     bool syntheticLatinBold_ = false;
     bool cjkLooked_ = false;
-    bool ttfInitedHere_ = false;
+    const TtfLibrary* ttf_ = nullptr;  // once SDL_ttf has started for this set
     std::unordered_map<uint64_t, TTF_Font*> fonts_;
     std::unordered_map<uint64_t, Metrics> metrics_;
     std::vector<PlacedGlyph> measured_;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include <SDL_ttf.h>
+#include "platform/text/TtfLibrary.h"
 
 #include "platform/core/Log.h"
 
@@ -110,7 +110,8 @@ GlyphAtlas::Ink GlyphAtlas::ring(Ink band, const Ink& fill, int outline) {
 // place relative to the pen follows.
 GlyphAtlas::Ink GlyphAtlas::draw(TTF_Font* f, char32_t cp) {
     Ink ink;
-    SDL_Surface* s = TTF_RenderGlyph32_Blended(f, cp, {255, 255, 255, 255});
+    const TtfLibrary* ttf = TtfLibrary::get();  // open: the font came from it
+    SDL_Surface* s = ttf->renderGlyphBlended(f, cp, {255, 255, 255, 255});
     if (!s) return ink;
     if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -138,7 +139,7 @@ GlyphAtlas::Ink GlyphAtlas::draw(TTF_Font* f, char32_t cp) {
             for (int x = 0; x < ink.w; ++x)
                 ink.alpha[static_cast<size_t>(y * ink.w + x)] = static_cast<uint8_t>(alpha(x0 + x, y0 + y));
         int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
-        TTF_GlyphMetrics32(f, cp, &minx, &maxx, &miny, &maxy, &advance);
+        ttf->glyphMetrics(f, cp, &minx, &maxx, &miny, &maxy, &advance);
         ink.dx = std::min(0, minx) + x0;
         ink.dy = y0;
     }
