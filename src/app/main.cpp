@@ -205,6 +205,20 @@ const CLI::Validator kNotADirectory(
     },
     "FILE");
 
+// The graphics driver is by far the largest library of the start: Mesa's, with LLVM, takes tens of
+// milliseconds to map and relocate, and the renderer's window would load it on the main thread.
+// Loaded on a thread of its own while SDL connects to the display and reads the input method's
+// tables, it is in memory when the renderer asks for it, and the loader hands back the same copy.
+// Nothing else may load a library or start a thread meanwhile without waiting for the loader's
+// lock, so this starts once SDL's own library loads are done. An empty path loads nothing.
+std::jthread preloadGraphicsDriver(const char* path) {
+    if (path[0] == '\0') return {};
+    return std::jthread([path] {
+        // Never closed: the renderer keeps the driver until the process ends.
+        if (!SDL_LoadObject(path)) plat::Log::infof("graphics driver not loaded ahead: {}", SDL_GetError());
+    });
+}
+
 // The longest frame the engine plays in full: it runs at most this many physics steps per frame,
 // and game time beyond them would pass with the world standing still.
 constexpr double kLongestFrame = plat::Engine::kMaxPhysicsStepsPerFrame * static_cast<double>(plat::Time::kFixedStep);
@@ -286,11 +300,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     // The save opens (a new one is created and synced to the disk) while SDL starts, which mostly
-    // waits for the display. Nothing reads the save before the join, and neither loads a library,
-    // so the loader's lock holds neither up.
+    // waits for the display. Nothing reads the save before the join, and neither loads a library;
+    // the save's own thread (its checkpointer) may start only once the graphics driver is loaded.
     const std::string savePath = opt.save.empty() ? defaultSavePath() : opt.save;
     std::jthread saveOpening([&savePath] { plat::SaveStore::shared().open(savePath); });
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    // SDL's events start first: they open D-Bus, the one library SDL's start loads. Its video then
+    // only talks to the display while the graphics driver loads, and holds a reference of its own
+    // to the events.
+    bool sdlStarted = SDL_Init(SDL_INIT_EVENTS) == 0;
+    const std::jthread driverLoading = preloadGraphicsDriver(sdlStarted && !opt.headless ? RAGROOM_GL_DRIVER_LIBRARY : "");
+    sdlStarted = sdlStarted && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (sdlStarted) SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    if (!sdlStarted) {
         std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
         saveOpening.join();
         plat::SaveStore::shared().close();
