@@ -289,6 +289,10 @@ int main(int argc, char** argv) {
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 1);
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
     }
+    // The game takes no typed text, so the X input method's compose table (some six thousand lines
+    // of the locale's sequences, which it parses twice while SDL starts) would go unused: it reads
+    // an empty one instead, unless the player has named a file of their own.
+    SDL_setenv("XCOMPOSEFILE", "/dev/null", 0);
     if (!opt.commitLog.empty() && !logCommitsTo(opt.commitLog)) {
         std::fprintf(stderr, "cannot open the commit log %s\n", opt.commitLog.c_str());
         return 1;
