@@ -55,43 +55,43 @@ const GlyphAtlas::Glyph* GlyphAtlas::glyph(FontSet& fonts, FontSet::Face face, i
     const uint64_t k = key(face, px, bold, outline, cp);
     if (auto it = glyphs_.find(k); it != glyphs_.end()) return &it->second;
     if (full_) return nullptr;
-    const auto ahead = ahead_.find(k);
-    const bool drawnAhead = ahead != ahead_.end();
     Ink drawn;
-    if (!drawnAhead)
-        if (TTF_Font* f = fonts.font(face, px, bold, outline)) drawn = draw(f, cp);
-    const Ink& ink = drawnAhead ? ahead->second : drawn;
-    Glyph g;
-    if (outline > 0) {
-        Ink scratch;
-        g = place(ring(ink, letter(fonts, face, px, bold, cp, scratch), std::clamp(outline, 0, 255)));
-    } else {
-        g = place(ink);
-    }
-    if (full_) return nullptr;  // an ink drawn ahead is kept for when the pages have been emptied
-    if (drawnAhead) ahead_.erase(k);
-    return &glyphs_.emplace(k, g).first->second;
+    if (outline <= 0) return keep(k, inkOf(fonts, face, px, bold, 0, cp, drawn));
+    // The outline is cut by its letter (ring), so the letter goes onto the page with it while its
+    // ink is at hand, rather than being drawn again when it is asked for.
+    const uint64_t letterKey = key(face, px, bold, 0, cp);
+    Ink letterDrawn;
+    const Ink& letter = inkOf(fonts, face, px, bold, 0, cp, letterDrawn);
+    Ink& band = inkOf(fonts, face, px, bold, outline, cp, drawn);
+    ring(band, letter, std::clamp(outline, 0, 255));
+    const Glyph* g = keep(k, band);
+    if (g && !glyphs_.contains(letterKey)) keep(letterKey, letter);
+    return g;
 }
 
-// The letter an outline goes round, as glyph() draws it. Each outlined glyph is asked for just
-// before its letter, so a letter not on a page yet is kept for glyph() to place; one that is (a
-// page emptied since) is drawn into `scratch`.
-const GlyphAtlas::Ink& GlyphAtlas::letter(FontSet& fonts, FontSet::Face face, int px, bool bold, char32_t cp,
-                                          Ink& scratch) {
-    const uint64_t k = key(face, px, bold, 0, cp);
-    if (auto ahead = ahead_.find(k); ahead != ahead_.end()) return ahead->second;
-    TTF_Font* f = fonts.font(face, px, bold, 0);
-    scratch = f ? draw(f, cp) : Ink{};
-    if (glyphs_.contains(k)) return scratch;
-    return ahead_.emplace(k, std::move(scratch)).first->second;
+// The glyph's ink as drawn ahead, else drawn now into `drawn` (empty when no face can draw it).
+GlyphAtlas::Ink& GlyphAtlas::inkOf(FontSet& fonts, FontSet::Face face, int px, bool bold, int outline, char32_t cp,
+                                   Ink& drawn) {
+    if (auto ahead = ahead_.find(key(face, px, bold, outline, cp)); ahead != ahead_.end()) return ahead->second;
+    if (TTF_Font* f = fonts.font(face, px, bold, outline)) drawn = draw(f, cp);
+    return drawn;
+}
+
+// Places the ink and files its glyph under `k`. Null when the pages are full: an ink drawn ahead is
+// then kept for when they have been emptied.
+const GlyphAtlas::Glyph* GlyphAtlas::keep(uint64_t k, const Ink& ink) {
+    const Glyph g = place(ink);
+    if (full_) return nullptr;
+    ahead_.erase(k);
+    return &glyphs_.emplace(k, g).first->second;
 }
 
 // SDL_ttf's outline is a band along the letter's edge, half of it under the letter. Drawn under a
 // translucent letter that half would show through it, and a fading label would darken where its
 // letters are: the band is cut where the letter covers a pixel whole. A letter drawn opaque hides
 // those pixels anyway, so an opaque label looks as it always did; a fading one shows the band only
-// under its letters' soft edges.
-GlyphAtlas::Ink GlyphAtlas::ring(Ink band, const Ink& fill, int outline) {
+// under its letters' soft edges. Cutting a band twice changes nothing.
+void GlyphAtlas::ring(Ink& band, const Ink& fill, int outline) {
     const int ox = outline + fill.dx - band.dx, oy = outline + fill.dy - band.dy;
     for (int y = 0; y < fill.h; ++y) {
         const int by = y + oy;
@@ -102,7 +102,6 @@ GlyphAtlas::Ink GlyphAtlas::ring(Ink band, const Ink& fill, int outline) {
                 band.alpha[static_cast<size_t>(by * band.w + bx)] = 0;
         }
     }
-    return band;
 }
 
 // Drawn white by SDL_ttf and cut to its ink. SDL_ttf puts a lone glyph's picture at its pen, or at

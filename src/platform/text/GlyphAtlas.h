@@ -92,8 +92,9 @@ private:
     bool newPage();
     static void resetPage(Page& page);
     Glyph place(const Ink& ink);
-    const Ink& letter(FontSet& fonts, FontSet::Face face, int px, bool bold, char32_t cp, Ink& scratch);
-    static Ink ring(Ink band, const Ink& fill, int outline);
+    Ink& inkOf(FontSet& fonts, FontSet::Face face, int px, bool bold, int outline, char32_t cp, Ink& drawn);
+    const Glyph* keep(uint64_t k, const Ink& ink);
+    static void ring(Ink& band, const Ink& fill, int outline);
 
     SDL_Renderer* sdl_ = nullptr;
     int pageSize_ = kPageSize, maxPages_ = kMaxPages;
